@@ -1,0 +1,14 @@
+#include "lesson/lesson_sequence.h"
+
+#include "lesson/score_report.h"
+#include "toolkit/graphics_surface.h"
+
+std::int16_t graph_driver = DETECT;
+std::int16_t graph_mode = 0;
+
+void run_lesson() {
+    initgraph(&graph_driver, &graph_mode, "");
+    show_score();
+    clearviewport();
+    closegraph();
+}

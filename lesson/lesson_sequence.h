@@ -1,0 +1,9 @@
+#pragma once
+// The lesson from the title to the score, run once.
+#include <cstdint>
+
+extern std::int16_t graph_driver;
+extern std::int16_t graph_mode;
+
+// Opens the surface, runs every screen in order, clears the screen and closes the surface.
+void run_lesson();

@@ -1,0 +1,27 @@
+#pragma once
+// What the lesson needs of a platform: show the surface, wait, read a key, read a line, close.
+// Each back end (desktop window, headless replay) implements this and nothing more.
+#include <optional>
+#include <string>
+
+#include "toolkit/pixel_buffer.h"
+
+namespace platform {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Shows `surface` from now on. Returns an empty string, or why it cannot be shown.
+    virtual std::string open(toolkit::PixelBuffer& surface) = 0;
+    virtual void close() = 0;
+    // Waits `milliseconds` while the surface stays shown; false when the pupil has left.
+    virtual bool wait(int milliseconds) = 0;
+    // The code of the next key press (27 ESC, 13 Enter, 0 for keys with no character),
+    // or nothing when the pupil has left or the input has ended.
+    virtual std::optional<int> read_key() = 0;
+    // One typed line, echoed on the surface from text `column` of row 1 while it is typed,
+    // or nothing when the pupil has left or the input has ended.
+    virtual std::optional<std::string> read_line(int column) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/headless_backend.h"
+
+#include "platform/line_editor.h"
+
+namespace platform {
+
+std::string HeadlessBackend::open(toolkit::PixelBuffer& surface) {
+    surface_ = &surface;
+    return {};
+}
+
+std::optional<int> HeadlessBackend::read_key() {
+    const int byte = keys_.get();
+    if (byte == std::istream::traits_type::eof()) return std::nullopt;
+    return byte;
+}
+
+std::optional<std::string> HeadlessBackend::read_line(int column) {
+    LineEditor editor(*surface_, column);
+    bool any_byte = false;
+    for (int byte = keys_.get(); byte != std::istream::traits_type::eof(); byte = keys_.get()) {
+        any_byte = true;
+        if (byte == '\n') return editor.text();
+        if (byte == '\r') {
+            if (keys_.peek() == '\n') keys_.get();
+            return editor.text();
+        }
+        if (byte == 8 || byte == 127)
+            editor.erase_last();
+        else
+            editor.type(static_cast<char>(byte));
+    }
+    if (!any_byte) return std::nullopt;
+    return editor.text();
+}
+
+}  // namespace platform

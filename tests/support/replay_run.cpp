@@ -1,0 +1,67 @@
+#include "support/replay_run.h"
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "support/png_read.h"
+
+namespace testing_support {
+
+namespace {
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+toolkit::PixelBuffer ReplayRun::frame(std::size_t line_number) const {
+    char name[16];
+    std::snprintf(name, sizeof name, "%05zu.png", line_number);
+    return read_png_frame(folder / "frames" / name).pixels;
+}
+
+toolkit::PixelBuffer ReplayRun::final_frame() const {
+    return read_png_frame(folder / "frames" / "final.png").pixels;
+}
+
+std::vector<std::size_t> ReplayRun::lines_starting(const std::string& prefix) const {
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < trace.size(); ++i)
+        if (trace[i].rfind(prefix, 0) == 0) numbers.push_back(i + 1);
+    return numbers;
+}
+
+bool ReplayRun::has_line(const std::string& line) const {
+    return std::find(trace.begin(), trace.end(), line) != trace.end();
+}
+
+ReplayRun run_replay(const std::string& keys, const std::string& arguments) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lesson-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the run");
+    ReplayRun run;
+    run.folder = pattern;
+    std::ofstream(run.folder / "keys", std::ios::binary) << keys;
+    const std::string command = std::string("'") + LESSON_REPLAY + "' --trace '" +
+                                (run.folder / "trace").string() + "' --frames '" +
+                                (run.folder / "frames").string() + "' " + arguments + " < '" +
+                                (run.folder / "keys").string() + "' 2> '" +
+                                (run.folder / "errors").string() + "'";
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::istringstream lines(read_file(run.folder / "trace"));
+    for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
+    run.error_output = read_file(run.folder / "errors");
+    return run;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,194 @@
+#include "toolkit/graphics_surface.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "toolkit/bitmap_font.h"
+#include "toolkit/event_log.h"
+#include "toolkit/program_end.h"
+#include "toolkit/raster.h"
+#include "toolkit/stroke_font.h"
+#include "toolkit/surface_setup.h"
+
+#ifndef STROKE_FONT_FILE
+#define STROKE_FONT_FILE "/usr/share/hershey-fonts/futural.jhf"
+#endif
+
+namespace {
+
+struct Surface {
+    toolkit::PixelBuffer pixels;
+    bool open = false;
+    platform::Backend* backend = nullptr;
+    std::uint8_t colour = WHITE;
+    std::uint8_t fill_colour = WHITE;
+    int font = DEFAULT_FONT;
+    int size = 1;
+    std::string stroke_font_file = STROKE_FONT_FILE;
+    bool stroke_font_tried = false;
+    std::optional<toolkit::StrokeFont> stroke_font;
+};
+
+Surface& surface() {
+    static Surface instance;
+    return instance;
+}
+
+std::uint8_t colour_number(int colour) { return static_cast<std::uint8_t>(colour & 15); }
+
+void require_open() {
+    if (surface().open) return;
+    std::fputs("BGI Error: Graphics not initialized (use 'initgraph')\n", stdout);
+    std::fflush(stdout);
+    toolkit::end_program(255);
+}
+
+std::string numbers(std::initializer_list<int> values) {
+    std::string text;
+    for (const int value : values) text += " " + std::to_string(value);
+    return text;
+}
+
+// The stroked font when it is the style in force and could be read.
+const toolkit::StrokeFont* stroke_font_in_force() {
+    Surface& s = surface();
+    if (s.font != SMALL_FONT) return nullptr;
+    if (!s.stroke_font_tried) {
+        s.stroke_font_tried = true;
+        s.stroke_font = toolkit::load_hershey_font(s.stroke_font_file);
+        if (!s.stroke_font)
+            std::fprintf(stderr, "lesson: cannot read the stroked font %s; using the bitmap font\n",
+                         s.stroke_font_file.c_str());
+    }
+    return s.stroke_font ? &*s.stroke_font : nullptr;
+}
+
+// A style whose font cannot be drawn falls back to the bitmap font at size 1.
+int bitmap_scale() { return surface().font == DEFAULT_FONT ? surface().size : 1; }
+
+}  // namespace
+
+namespace toolkit {
+
+void use_backend(platform::Backend* backend) { surface().backend = backend; }
+platform::Backend& current_backend() { return *surface().backend; }
+
+void use_stroke_font_file(const std::string& path) {
+    surface().stroke_font_file = path;
+    surface().stroke_font_tried = false;
+    surface().stroke_font.reset();
+}
+
+const PixelBuffer& surface_pixels() { return surface().pixels; }
+bool surface_is_open() { return surface().open; }
+
+}  // namespace toolkit
+
+void initgraph(std::int16_t* graph_driver, std::int16_t* graph_mode, const char*) {
+    Surface& s = surface();
+    s.pixels = {};
+    s.colour = WHITE;
+    s.fill_colour = WHITE;
+    s.font = DEFAULT_FONT;
+    s.size = 1;
+    const std::string failure =
+        s.backend ? s.backend->open(s.pixels) : std::string("no display back end was chosen");
+    s.open = failure.empty();
+    if (s.open) {
+        *graph_driver = VGA;
+        *graph_mode = VGAHI;
+    } else {
+        std::fprintf(stderr, "lesson: the graphics surface could not be opened: %s\n",
+                     failure.c_str());
+        *graph_driver = grNotDetected;
+    }
+    toolkit::log_event("initgraph" + numbers({*graph_driver, *graph_mode}));
+}
+
+void closegraph() {
+    Surface& s = surface();
+    if (!s.open) return;
+    toolkit::log_event("closegraph", toolkit::EventLog::Moment::closing);
+    s.open = false;
+    s.backend->close();
+}
+
+void clearviewport() {
+    toolkit::log_event("clearviewport");
+    require_open();
+    surface().pixels = {};
+}
+
+void setcolor(int colour) {
+    toolkit::log_event("setcolor" + numbers({colour}));
+    surface().colour = colour_number(colour);
+}
+
+void setfillstyle(int pattern, int colour) {
+    toolkit::log_event("setfillstyle" + numbers({pattern, colour}));
+    surface().fill_colour = pattern == SOLID_FILL ? colour_number(colour) : std::uint8_t{BLACK};
+}
+
+void settextstyle(int font, int direction, int size) {
+    toolkit::log_event("settextstyle" + numbers({font, direction, size}));
+    surface().font = font;
+    surface().size = std::max(size, 1);
+}
+
+void outtextxy(int x, int y, const char* text) {
+    toolkit::log_event("outtextxy" + numbers({x, y}) + " " + toolkit::quoted(text));
+    require_open();
+    Surface& s = surface();
+    if (const auto* font = stroke_font_in_force())
+        toolkit::draw_stroke_text(s.pixels, *font, x, y, text, s.size, s.colour);
+    else
+        toolkit::draw_bitmap_text(s.pixels, x, y, text, bitmap_scale(), bitmap_scale(), s.colour);
+}
+
+int textheight(const char*) {
+    if (stroke_font_in_force()) return toolkit::stroke_text_height(surface().size);
+    return toolkit::bitmap_glyph_size * bitmap_scale();
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    toolkit::log_event("line" + numbers({x1, y1, x2, y2}));
+    require_open();
+    toolkit::draw_line(surface().pixels, x1, y1, x2, y2, surface().colour);
+}
+
+void rectangle(int left, int top, int right, int bottom) {
+    toolkit::log_event("rectangle" + numbers({left, top, right, bottom}));
+    require_open();
+    toolkit::draw_rectangle(surface().pixels, left, top, right, bottom, surface().colour);
+}
+
+void bar(int left, int top, int right, int bottom) {
+    toolkit::log_event("bar" + numbers({left, top, right, bottom}));
+    require_open();
+    toolkit::fill_bar(surface().pixels, left, top, right, bottom, surface().fill_colour);
+}
+
+void floodfill(int x, int y, int border) {
+    toolkit::log_event("floodfill" + numbers({x, y, border}));
+    require_open();
+    toolkit::flood_fill(surface().pixels, x, y, colour_number(border), surface().fill_colour);
+}
+
+void ellipse(int x, int y, int start_angle, int end_angle, int x_radius, int y_radius) {
+    toolkit::log_event("ellipse" + numbers({x, y, start_angle, end_angle, x_radius, y_radius}));
+    require_open();
+    toolkit::draw_ellipse(surface().pixels, x, y, start_angle, end_angle, x_radius, y_radius,
+                          surface().colour);
+}
+
+void putpixel(int x, int y, int colour) {
+    toolkit::log_event("putpixel" + numbers({x, y, colour}));
+    require_open();
+    surface().pixels.set(x, y, colour_number(colour));
+}
+
+int getpixel(int x, int y) {
+    return toolkit::PixelBuffer::contains(x, y) ? surface().pixels.at(x, y) : 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The mark that ends each question, and the tally the score report reads.
+#include <cstdint>
+
+extern std::int16_t correct_count;
+extern std::int16_t tried_count;
+
+// Counts a right question and shows "CORRECT"; leaves YELLOW and numeral style in force.
+void mark_correct();
+// Counts a wrong question, shows "NO!" and "WRONG" for 2000 ms; leaves LIGHTRED and numeral style.
+void mark_wrong();

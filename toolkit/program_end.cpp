@@ -1,0 +1,23 @@
+#include "toolkit/program_end.h"
+
+#include <string>
+
+#include "toolkit/event_log.h"
+
+namespace toolkit {
+
+void end_program(int status) {
+    log_event("exit " + std::to_string(status));
+    throw ProgramEnd{status};
+}
+
+int run_to_end(void (*body)()) {
+    try {
+        body();
+        end_program(0);
+    } catch (const ProgramEnd& end) {
+        return end.status;
+    }
+}
+
+}  // namespace toolkit

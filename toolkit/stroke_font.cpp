@@ -1,0 +1,144 @@
+#include "toolkit/stroke_font.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "toolkit/raster.h"
+
+namespace toolkit {
+
+namespace {
+
+// Hershey coordinates are letters counted from 'R'; " R" lifts the pen.
+constexpr int origin = 'R';
+constexpr int capital_top = 'F' - origin;
+constexpr int digit_width = 20;
+// Largest coordinate accepted: the data's own range is far smaller.
+constexpr int coordinate_limit = 49;
+
+bool valid_coordinate(char c) { return c > ' ' && c <= '~' && std::abs(c - origin) <= coordinate_limit; }
+
+bool all_digits_or_spaces(std::string_view field) {
+    bool any_digit = false;
+    for (const char c : field) {
+        if (c >= '0' && c <= '9')
+            any_digit = true;
+        else if (c != ' ')
+            return false;
+    }
+    return any_digit;
+}
+
+std::optional<StrokeGlyph> parse_glyph(std::string_view pairs) {
+    StrokeGlyph glyph;
+    if (!valid_coordinate(pairs[0]) || !valid_coordinate(pairs[1])) return std::nullopt;
+    glyph.left = pairs[0] - origin;
+    glyph.right = pairs[1] - origin;
+    if (glyph.right < glyph.left) return std::nullopt;
+    glyph.strokes.emplace_back();
+    for (std::size_t i = 2; i + 1 < pairs.size(); i += 2) {
+        if (pairs[i] == ' ' && pairs[i + 1] == 'R') {
+            glyph.strokes.emplace_back();
+            continue;
+        }
+        if (!valid_coordinate(pairs[i]) || !valid_coordinate(pairs[i + 1])) return std::nullopt;
+        glyph.strokes.back().push_back({pairs[i] - origin, pairs[i + 1] - origin});
+    }
+    return glyph;
+}
+
+int scaled(int units, int numerator, int denominator) {
+    // Rounds half away from zero, so that mirrored points stay mirrored.
+    const long long product = static_cast<long long>(units) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : -((-product + half) / denominator));
+}
+
+int advance_units(const StrokeFont& font, char c) {
+    if (c == ' ') return digit_width;
+    const int code = static_cast<unsigned char>(c);
+    if (code < 32 || code > 126) return digit_width;
+    const auto& glyph = font[code - 32];
+    return glyph.right - glyph.left;
+}
+
+}  // namespace
+
+std::optional<StrokeFont> parse_hershey_font(std::string_view data) {
+    StrokeFont font;
+    std::size_t count = 0;
+    std::size_t position = 0;
+    // A glyph's pairs may run on over several lines: gather until its count is met.
+    std::string record;
+    while (position < data.size() && count < font.size()) {
+        std::size_t end = data.find('\n', position);
+        if (end == std::string_view::npos) end = data.size();
+        std::string_view line = data.substr(position, end - position);
+        position = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (record.empty() && line.empty()) continue;
+        record.append(line);
+        if (record.size() < 8) return std::nullopt;
+        if (!all_digits_or_spaces(std::string_view(record).substr(0, 5)) ||
+            !all_digits_or_spaces(std::string_view(record).substr(5, 3)))
+            return std::nullopt;
+        const std::size_t vertices = std::stoul(record.substr(5, 3));
+        if (vertices == 0) return std::nullopt;
+        const std::size_t needed = 8 + 2 * vertices;
+        if (record.size() < needed) continue;
+        if (record.size() > needed) return std::nullopt;
+        auto glyph = parse_glyph(std::string_view(record).substr(8));
+        if (!glyph) return std::nullopt;
+        font[count++] = std::move(*glyph);
+        record.clear();
+    }
+    if (count < font.size()) return std::nullopt;
+    return font;
+}
+
+std::optional<StrokeFont> load_hershey_font(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return parse_hershey_font(contents.str());
+}
+
+int stroke_text_height(int size) { return size * 20 / 7; }
+
+int stroke_text_width(const StrokeFont& font, std::string_view text, int size) {
+    int units = 0;
+    for (const char c : text) units += advance_units(font, c);
+    return scaled(units, 3 * size, 35);
+}
+
+void draw_stroke_text(PixelBuffer& surface, const StrokeFont& font, int x, int y,
+                      std::string_view text, int size, std::uint8_t colour) {
+    // Vertical scale: the capital top to the deepest descender (28 units) spans 19 rows at size 7.
+    const int y_numerator = 19 * size;
+    const int y_denominator = 28 * 7;
+    int pen_units = 0;
+    for (const char c : text) {
+        const int code = static_cast<unsigned char>(c);
+        if (code >= 32 && code <= 126) {
+            const auto& glyph = font[code - 32];
+            const int left = pen_units - glyph.left;
+            const auto pixel_x = [&](const StrokePoint& p) { return x + scaled(left + p.x, 3 * size, 35); };
+            const auto pixel_y = [&](const StrokePoint& p) {
+                return y + scaled(p.y - capital_top, y_numerator, y_denominator);
+            };
+            for (const auto& stroke : glyph.strokes) {
+                if (stroke.size() == 1)
+                    surface.set(pixel_x(stroke[0]), pixel_y(stroke[0]), colour);
+                for (std::size_t i = 1; i < stroke.size(); ++i)
+                    draw_line(surface, pixel_x(stroke[i - 1]), pixel_y(stroke[i - 1]),
+                              pixel_x(stroke[i]), pixel_y(stroke[i]), colour);
+            }
+        }
+        pen_units += advance_units(font, c);
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,42 @@
+#pragma once
+// A stroked font read from Hershey font data (".jhf"), drawn as one-pixel lines.
+//
+// Metrics at size s: a glyph's advance is its Hershey width times 3s/35 pixels (a digit, 20
+// units wide, advances 12 pixels at size 7), except that a space advances as a digit does so
+// that columns of numerals and spaces line up; the text box is 20s/7 pixels high, its top at
+// the capital height. Size 14 is exactly twice size 7.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/pixel_buffer.h"
+
+namespace toolkit {
+
+struct StrokePoint {
+    int x;
+    int y;
+};
+
+struct StrokeGlyph {
+    int left = 0;
+    int right = 0;
+    std::vector<std::vector<StrokePoint>> strokes;
+};
+
+// Printable ASCII 32..126.
+using StrokeFont = std::array<StrokeGlyph, 95>;
+
+// Nothing unless the text is well-formed font data with at least the 95 printable glyphs.
+std::optional<StrokeFont> parse_hershey_font(std::string_view data);
+std::optional<StrokeFont> load_hershey_font(const std::string& path);
+
+int stroke_text_height(int size);
+int stroke_text_width(const StrokeFont&, std::string_view text, int size);
+void draw_stroke_text(PixelBuffer&, const StrokeFont&, int x, int y, std::string_view text,
+                      int size, std::uint8_t colour);
+
+}  // namespace toolkit

@@ -1,0 +1,39 @@
+#include "tools/png_frame.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace tools {
+
+bool write_png_frame(const std::string& path, const toolkit::PixelBuffer& surface) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[16];
+    for (int i = 0; i < 16; ++i) {
+        palette[i].red = static_cast<png_byte>(toolkit::palette_rgb[i] >> 16);
+        palette[i].green = static_cast<png_byte>(toolkit::palette_rgb[i] >> 8);
+        palette[i].blue = static_cast<png_byte>(toolkit::palette_rgb[i]);
+    }
+    png_set_PLTE(png, info, palette, 16);
+    png_write_info(png, info);
+    for (int y = 0; y < toolkit::surface_height; ++y)
+        png_write_row(png, &surface.pixels[y * toolkit::surface_width]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace tools
