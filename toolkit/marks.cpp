@@ -3,6 +3,7 @@
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/text_output.h"
+#include "toolkit/text_styles.h"
 
 std::int16_t correct_count = 0;
 std::int16_t tried_count = 0;
@@ -10,22 +11,16 @@ std::int16_t tried_count = 0;
 void mark_correct() {
     ++correct_count;
     ++tried_count;
-    settextstyle(SMALL_FONT, HORIZ_DIR, 14);
+    set_numeral_style();
     setcolor(YELLOW);
-    text_x = 210;
-    text_y = 380;
-    cursor_printf(text_x, text_y, "CORRECT");
+    print_at(210, 380, "CORRECT");
 }
 
 void mark_wrong() {
     ++tried_count;
     setcolor(LIGHTRED);
-    settextstyle(SMALL_FONT, HORIZ_DIR, 14);
-    text_x = 500;
-    text_y = 100;
-    cursor_printf(text_x, text_y, "NO!");
-    text_x = 460;
-    text_y = 140;
-    cursor_printf(text_x, text_y, "WRONG");
+    set_numeral_style();
+    print_at(500, 100, "NO!");
+    print_at(460, 140, "WRONG");
     delay(2000);
 }

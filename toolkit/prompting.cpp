@@ -4,6 +4,7 @@
 #include "toolkit/graphics_surface.h"
 #include "toolkit/program_end.h"
 #include "toolkit/text_output.h"
+#include "toolkit/text_styles.h"
 
 char answer_1[80];
 char answer_2[80];
@@ -12,6 +13,8 @@ char answer_4[80];
 std::int16_t last_key = 0;
 
 namespace {
+
+const char* const pause_message = "Press any key to continue or ESC to exit.";
 
 void clear_with_black_bar(int left, int top, int right, int bottom) {
     setfillstyle(SOLID_FILL, BLACK);
@@ -27,10 +30,8 @@ void clear_answer_slot() { clear_with_black_bar(415, 90, 438, 122); }
 
 void pause_or_quit() {
     setcolor(WHITE);
-    settextstyle(SMALL_FONT, HORIZ_DIR, 7);
-    text_x = 75;
-    text_y = 450;
-    cursor_printf(text_x, text_y, "Press any key to continue or ESC to exit.");
+    set_label_style();
+    print_at(75, 450, pause_message);
     last_key = static_cast<std::int16_t>(getch());
     if (last_key == 27) {
         closegraph();
@@ -38,9 +39,7 @@ void pause_or_quit() {
     }
     // The same text in BLACK takes the message away.
     setcolor(BLACK);
-    text_x = 75;
-    text_y = 450;
-    cursor_printf(text_x, text_y, "Press any key to continue or ESC to exit.");
+    print_at(75, 450, pause_message);
 }
 
 void read_answer(int column, char* buffer) {

@@ -9,3 +9,6 @@ extern std::int16_t text_y;
 // colour and style, moves y down one text height plus 2, and returns the formatted length.
 int cursor_printf(std::int16_t& x, std::int16_t& y, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+
+// Places the text cursor at (x, y) and prints there: the "text (x,y)" of every storyboard.
+int print_at(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -1,0 +1,10 @@
+#pragma once
+// What every practice question shares: asking one stage, and the ending.
+
+// Prints `prompt` at the top-left of the prompt strip in the colour and style in force and
+// reads the answer at `column` of text row 1 into `answer`. True when it is exactly `expected`:
+// same characters, same case, no spaces trimmed.
+bool ask_stage(const char* prompt, int column, char* answer, const char* expected);
+// "CORRECT" after the last stage answered right; after a wrong answer the prompt strip is
+// cleared and "NO!" "WRONG" shown. Then the closing pause.
+void end_question(bool answered_right);

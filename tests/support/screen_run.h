@@ -1,0 +1,40 @@
+#pragma once
+// Runs one screen routine inside the test process on the headless back end, from the
+// program's fresh state, and keeps what happened: the trace, the surface at every wait and
+// read, and what each flood fill changed.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "toolkit/pixel_buffer.h"
+
+namespace testing_support {
+
+struct FloodEffect {
+    std::size_t line = 0;  // its trace line, from 1
+    std::string event;     // the trace line itself
+    int changed = 0;       // pixels whose colour it changed
+    int left = 0, top = 0, right = -1, bottom = -1;  // their bounding box
+};
+
+struct ScreenRun {
+    int status = -1;
+    std::vector<std::string> trace;
+    // The surface just before each delay, getch and gets, by trace line number.
+    std::map<std::size_t, toolkit::PixelBuffer> frames;
+    toolkit::PixelBuffer final_surface;  // as it was when the surface was closed
+    std::vector<FloodEffect> floods;
+
+    std::vector<std::size_t> lines_starting(const std::string& prefix) const;
+    std::size_t count_lines_starting(const std::string& prefix) const {
+        return lines_starting(prefix).size();
+    }
+    // The surface before the `nth` (from 0) trace line that starts with `prefix`.
+    const toolkit::PixelBuffer& frame_before(const std::string& prefix, std::size_t nth = 0) const;
+};
+
+// `routine` runs between initgraph and a closing clearviewport and closegraph, as the replay
+// tool's --screen does; `keys` is what the pupil types.
+ScreenRun run_screen(void (*routine)(), const std::string& keys);
+
+}  // namespace testing_support
