@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The lesson program in a real window: a virtual X display (Xvfb) with a small window manager
+# (evilwm) that honours full screen and closes windows as a desktop does, keys sent with
+# xdotool, screenshots taken with ImageMagick. The window must show the replay tool's frame
+# of the first pause at a whole-number scale, Alt+Enter must give a window and be no key,
+# ESC, closing the window and SIGTERM must end with status 1, and a typed answer must echo
+# with a caret and be stored as edited.
+# Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE. Exits 77 when a tool is missing.
+set -uo pipefail
+
+lesson=$1
+replay=$2
+probe=$3
+title="Subtracting Fractions with Borrowing"
+
+for tool in Xvfb evilwm xdotool import compare convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+started=()
+failures=0
+
+stop_started() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+  started=()
+}
+trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Runs "$@" until it succeeds; gives up after about 20 s so that a fault cannot hang the test.
+eventually() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The screen: 1280 x 1024 takes the surface at scale 2, 1280 x 960, 32 rows of black above
+# and below.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+started+=($!)
+exec 3>&-
+if ! eventually test -s "$work/display"; then
+  echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
+  exit 1
+fi
+export DISPLAY=":$(cat "$work/display")"
+evilwm >"$work/wm.log" 2>&1 &
+started+=($!)
+
+# The frame the replay tool shows at its first pause.
+printf '\033' | "$replay" --trace "$work/trace" --frames "$work/frames" >/dev/null
+first_pause=$(grep -n -m1 '^getch ' "$work/trace" | cut -d: -f1)
+pause_frame=$(printf '%s/frames/%05d.png' "$work" "$first_pause")
+if [[ ! -f $pause_frame ]]; then
+  echo "FAIL: the replay tool wrote no frame for its first pause"
+  exit 1
+fi
+
+program_pid=
+window=
+
+# Starts a program and waits for its window.
+start() {
+  "$1" >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  started+=("$program_pid")
+  window=$(timeout 20 xdotool search --sync --name "$title" | head -1)
+  [[ -n $window ]] || fail "$1 opened no window titled \"$title\""
+}
+
+# Checks that the program ends with `status`; gives up after about 20 s.
+ends_with() {
+  local status=$1 what=$2
+  if ! eventually eval '! kill -0 "$program_pid" 2>/dev/null'; then
+    fail "$what: the program did not end"
+    return
+  fi
+  wait "$program_pid"
+  local got=$?
+  ((got == status)) || fail "$what: exit status $got, expected $status ($(cat "$work/err"))"
+}
+
+geometry() {
+  xdotool getwindowgeometry --shell "$window" 2>/dev/null |
+    awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'
+}
+
+shot() { import -window root "$work/shot.png" 2>/dev/null; }
+
+# Whether the window, at X Y WIDTH HEIGHT on the screen, shows `frame` scaled by SCALE at
+# LEFT TOP inside it with black all around: every screen pixel of the window is compared.
+window_shows() {
+  local frame=$1 scale=$2 left=$3 top=$4 x=$5 y=$6 width=$7 height=$8
+  shot || return 1
+  convert "$work/shot.png" -crop "${width}x${height}+${x}+${y}" +repage "$work/seen.png"
+  convert -size "${width}x${height}" xc:black \( "$frame" -sample "$((scale * 100))%" \) \
+    -geometry "+${left}+${top}" -composite "$work/expected.png"
+  compare -metric AE "$work/seen.png" "$work/expected.png" null: 2>"$work/differing"
+}
+
+full_screen_shows_pause_frame() {
+  [[ $(geometry) == "0 0 1280 1024 " ]] && window_shows "$pause_frame" 2 0 32 0 0 1280 1024
+}
+
+windowed_shows_pause_frame() {
+  local g
+  read -r -a g <<<"$(geometry)"
+  ((${#g[@]} == 4 && g[2] == 640 && g[3] == 480)) &&
+    window_shows "$pause_frame" 1 0 0 "${g[0]}" "${g[1]}" 640 480
+}
+
+press() { xdotool windowfocus --sync "$window" key "$@"; }
+
+echo "== the first pause, full screen and windowed; bare modifiers and Alt+Enter are no keys; ESC"
+start "$lesson"
+eventually full_screen_shows_pause_frame ||
+  fail "full screen: the window does not show the first pause at scale 2 ($(cat "$work/differing") pixels differ)"
+# Had a modifier or Alt+Enter gone to the lesson, it would have left the first pause.
+press shift ctrl alt super alt+Return
+eventually windowed_shows_pause_frame ||
+  fail "Alt+Enter: no 640 x 480 window showing the first pause at scale 1 ($(geometry); $(cat "$work/differing") pixels differ)"
+press Escape
+ends_with 1 "ESC at the first pause"
+[[ ! -s $work/out ]] || fail "ESC at the first pause printed: $(cat "$work/out")"
+
+echo "== closing the window at a pause"
+start "$lesson"
+eventually full_screen_shows_pause_frame || fail "the second run does not reach the first pause"
+press ctrl+alt+Escape  # the window manager's close: a delete request to the window
+ends_with 1 "closing the window at the first pause"
+
+echo "== SIGTERM at a pause"
+start "$lesson"
+eventually full_screen_shows_pause_frame || fail "the third run does not reach the first pause"
+kill -TERM "$program_pid"
+ends_with 1 "SIGTERM at the first pause"
+
+echo "== typing an answer: echo, caret, Backspace, ESC; then closing the window during a wait"
+# Column 40 of row 1 is surface x 312; at scale 2 below 32 black rows, screen x 624, y 32.
+# After "1 3/4" the caret sits under the sixth cell: screen x 704..719, y 60..63.
+# The pixels of a part of the last screenshot, one "x,y: (...) #RRGGBB ..." line each.
+pixels() { convert "$work/shot.png" "$@" -depth 8 txt:- | grep -v '^#'; }
+caret_is() {
+  shot || return 1
+  local caret
+  caret=$(pixels -crop 16x4+704+60 +repage)
+  [[ $(grep -ci "$1" <<<"$caret") == 64 ]]
+}
+echo_has_white() { [[ $(pixels -crop 40x28+624+32 +repage) == *'#FFFFFF'* ]]; }
+# The echo's five cells and the caret's cell hold the only white on the screen.
+nothing_white_beyond_echo() {
+  [[ $(pixels -fill black -draw "rectangle 624,32 719,63") != *'#FFFFFF'* ]]
+}
+start "$probe"
+press 1 2 BackSpace 3 Escape 1 space 3 slash 4
+xdotool windowfocus --sync "$window" type 'é'  # not ASCII: ignored
+eventually caret_is '#FFFFFF' || fail "no white caret after the typed text"
+echo_has_white || fail "the typed text does not echo at column 40 of row 1"
+nothing_white_beyond_echo || fail "white outside the echo and its caret"
+eventually caret_is '#000000' || fail "the caret does not blink"
+press Return
+eventually grep -q '^answer' "$work/out" || fail "Enter did not end the answer"
+grep -qx 'answer "1 3/4"' "$work/out" || fail "the answer was stored as: $(cat "$work/out")"
+press ctrl+alt+Escape
+ends_with 1 "closing the window during a ten-minute wait"
+
+stop_started
+if ((failures)); then
+  echo "$failures checks failed; screenshots and logs kept in $work"
+  exit 1
+fi
+echo "all window checks passed"
