@@ -9,8 +9,9 @@ namespace platform {
 
 // 27 ESC, 13 Enter (main or keypad), 8 Backspace, 9 Tab; the character of a printable key
 // (letters follow Shift and Caps Lock, Ctrl+letter gives its control code 1..26, the keypad
-// gives digits only with Num Lock); 0 for a key with no character (function, cursor and
-// editing keys, Alt+letter), which is still one press. Nothing for a modifier or lock key alone.
+// gives digits only with Num Lock, other keys give their unshifted character: key codes know
+// no layout's shifted signs); 0 for a key with no character (function, cursor and editing
+// keys, Alt+letter), which is still one press. Nothing for a modifier or lock key alone.
 std::optional<int> console_key(SDL_Keycode key, std::uint16_t modifiers);
 
 // Alt+Enter switches between full screen and a window; it is never a key for the lesson.
