@@ -51,17 +51,17 @@ std::optional<int> SdlWindowBackend::read_key() {
 }
 
 std::optional<std::string> SdlWindowBackend::read_line(int column) {
-    LineEditor editor(*surface_, column);
     // Keys pressed before the answer was asked for go into it first, as a console's would.
     handle_pending_events();
+    LineEditor editor(*surface_, column);
+    answer_ = &editor;
     answer_ended_ = false;
-    while (const auto key = type_ahead_.pop())
-        if (apply_line_key(editor, *key) == LineStep::ends) {
-            answer_ended_ = true;
-            break;
-        }
+    while (!answer_ended_) {
+        const auto key = type_ahead_.pop();
+        if (!key) break;
+        answer_ended_ = apply_line_key(editor, *key) == LineStep::ends;
+    }
     if (!answer_ended_) {
-        answer_ = &editor;
         SDL_StartTextInput();
         blink_start_ = SDL_GetTicks64();
         show();
@@ -70,8 +70,9 @@ std::optional<std::string> SdlWindowBackend::read_line(int column) {
             handle_next_event(caret_blink_ms - since % caret_blink_ms);
         }
         SDL_StopTextInput();
-        answer_ = nullptr;
     }
+    answer_ = nullptr;
+    show();  // the echo as it ends, without the caret
     if (pupil_left()) return std::nullopt;
     return editor.text();
 }
