@@ -148,14 +148,15 @@ ends_with 1 "SIGTERM at the first pause"
 
 echo "== typing an answer: echo, caret, Backspace, ESC; then closing the window during a wait"
 # Column 40 of row 1 is surface x 312; at scale 2 below 32 black rows, screen x 624, y 32.
-# After "1 3/4" the caret sits under the sixth cell: screen x 704..719, y 60..63.
+# After N characters the caret lies under the next cell: screen x 624 + 16 N, y 60..63.
 # The pixels of a part of the last screenshot, one "x,y: (...) #RRGGBB ..." line each.
 pixels() { convert "$work/shot.png" "$@" -depth 8 txt:- | grep -v '^#'; }
 caret_is() {
+  local colour=$1 typed=$2
   shot || return 1
   local caret
-  caret=$(pixels -crop 16x4+704+60 +repage)
-  [[ $(grep -ci "$1" <<<"$caret") == 64 ]]
+  caret=$(pixels -crop "16x4+$((624 + 16 * typed))+60" +repage)
+  [[ $(grep -ci "$colour" <<<"$caret") == 64 ]]
 }
 echo_has_white() { [[ $(pixels -crop 40x28+624+32 +repage) == *'#FFFFFF'* ]]; }
 # The echo's five cells and the caret's cell hold the only white on the screen.
@@ -165,15 +166,23 @@ nothing_white_beyond_echo() {
 start "$probe"
 press 1 2 BackSpace 3 Escape 1 space 3 slash 4
 xdotool windowfocus --sync "$window" type 'é'  # not ASCII: ignored
-eventually caret_is '#FFFFFF' || fail "no white caret after the typed text"
+eventually caret_is '#FFFFFF' 5 || fail "no white caret after the typed text"
 echo_has_white || fail "the typed text does not echo at column 40 of row 1"
 nothing_white_beyond_echo || fail "white outside the echo and its caret"
-eventually caret_is '#000000' || fail "the caret does not blink"
+eventually caret_is '#000000' 5 || fail "the caret does not blink"
 press Return
 eventually grep -q '^answer' "$work/out" || fail "Enter did not end the answer"
 grep -qx 'answer "1 3/4"' "$work/out" || fail "the answer was stored as: $(cat "$work/out")"
 press ctrl+alt+Escape
 ends_with 1 "closing the window during a ten-minute wait"
+
+echo "== SIGINT while an answer is read"
+start "$probe"
+press 7
+eventually caret_is '#FFFFFF' 1 || fail "the second answer shows no caret after its first character"
+kill -INT "$program_pid"
+ends_with 1 "SIGINT while an answer is read"
+[[ ! -s $work/out ]] || fail "an answer was stored after SIGINT: $(cat "$work/out")"
 
 stop_started
 if ((failures)); then
