@@ -10,6 +10,8 @@ std::int16_t graph_mode = 0;
 void run_lesson() {
     initgraph(&graph_driver, &graph_mode, "");
     show_example_1();
+    show_example_2();
+    show_example_3();
     show_score();
     clearviewport();
     closegraph();

@@ -10,6 +10,8 @@ namespace tools {
 ScreenRoutine find_screen(std::string_view name) {
     static constexpr std::pair<std::string_view, ScreenRoutine> screens[] = {
         {"show_example_1", show_example_1},
+        {"show_example_2", show_example_2},
+        {"show_example_3", show_example_3},
         {"show_score", show_score},
     };
     for (const auto& [screen_name, routine] : screens)
