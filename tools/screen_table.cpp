@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "lesson/score_report.h"
+#include "screens/opening/opening_screens.h"
 
 namespace tools {
 
 ScreenRoutine find_screen(std::string_view name) {
     static constexpr std::pair<std::string_view, ScreenRoutine> screens[] = {
+        {"show_title", show_title},
+        {"show_introduction", show_introduction},
         {"show_score", show_score},
     };
     for (const auto& [screen_name, routine] : screens)
