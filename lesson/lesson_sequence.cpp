@@ -2,6 +2,7 @@
 
 #include "lesson/score_report.h"
 #include "screens/examples/worked_examples.h"
+#include "screens/opening/opening_screens.h"
 #include "toolkit/graphics_surface.h"
 
 std::int16_t graph_driver = DETECT;
@@ -9,6 +10,8 @@ std::int16_t graph_mode = 0;
 
 void run_lesson() {
     initgraph(&graph_driver, &graph_mode, "");
+    show_title();
+    show_introduction();
     show_example_1();
     show_example_2();
     show_example_3();

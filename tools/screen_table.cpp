@@ -4,11 +4,14 @@
 
 #include "lesson/score_report.h"
 #include "screens/examples/worked_examples.h"
+#include "screens/opening/opening_screens.h"
 
 namespace tools {
 
 ScreenRoutine find_screen(std::string_view name) {
     static constexpr std::pair<std::string_view, ScreenRoutine> screens[] = {
+        {"show_title", show_title},
+        {"show_introduction", show_introduction},
         {"show_example_1", show_example_1},
         {"show_example_2", show_example_2},
         {"show_example_3", show_example_3},
