@@ -180,6 +180,19 @@ TEST(Question5, every_flood_fills_only_its_cell_or_box) {
 
 // ---- What the picture keeps ---------------------------------------------------------------
 
+// O.K. shows with the numerator prompt and its echo (from x = 312) still in the strip; the
+// fraction question is up through every one of the erase steps and read only after the last.
+void expect_prompts_up_while_animating(const ScreenRun& run, std::size_t erase_steps) {
+    const PixelBuffer& flash = run.frame_before("delay 2000");
+    EXPECT_TRUE(shows(flash, {0, 0, 150, 16}, WHITE)) << "numerator prompt during O.K.";
+    EXPECT_TRUE(shows(flash, {312, 0, 340, 16}, WHITE)) << "numerator echo during O.K.";
+    for (std::size_t step = 0; step < erase_steps; ++step)
+        EXPECT_TRUE(shows(run.frame_before("delay 800", step), {0, 0, 150, 16}, WHITE))
+            << "fraction prompt at erase step " << step + 1;
+    const std::size_t last_erase_wait = run.lines_starting("delay 800").at(erase_steps - 1);
+    EXPECT_GT(run.lines_starting("gets ").at(1), last_erase_wait);
+}
+
 TEST(Question4, seven_eighths_go_before_the_fraction_answer_is_read) {
     const ScreenRun run = run_screen(ask_question_4, q4_right + "k");
 
@@ -189,13 +202,7 @@ TEST(Question4, seven_eighths_go_before_the_fraction_answer_is_read) {
     expect_red_cells(asked, {185, 202, 220}, {70, 88}, "lower fraction cells");
     expect_red_cells(asked, {185, 202, 220, 237}, {52, 70}, "upper fraction cells");
 
-    // Every erase step waits with the question already up; the answer is read after them.
-    // O.K. shows with the numerator prompt and its echo (from x = 312) still in the strip.
-    const PixelBuffer& flash = run.frame_before("delay 2000");
-    EXPECT_TRUE(shows(flash, {0, 0, 150, 16}, WHITE) && shows(flash, {312, 0, 340, 16}, WHITE));
-
-    for (std::size_t step = 0; step < 7; ++step)
-        EXPECT_TRUE(shows(run.frame_before("delay 800", step), {0, 0, 150, 16}, WHITE)) << step;
+    expect_prompts_up_while_animating(run, 7);
     const PixelBuffer& erased = run.frame_before("gets", 1);
     // Nothing of the fraction cells or the fourth column is left; columns 1 to 3 are whole.
     expect_all(erased, {130, 52, 237, 88}, BLACK, "taken-away cells");
@@ -241,12 +248,7 @@ TEST(Question5, four_fifths_go_before_the_fraction_answer_is_read_then_box_5) {
     expect_red_cells(asked, {76, 90, 104, 118, 132, 146}, {51, 87}, "borrowed box in fifths");
     expect_red_cells(asked, {179, 193, 207}, {51, 87}, "fraction cells");
 
-    // O.K. shows with the numerator prompt and its echo (from x = 312) still in the strip.
-    const PixelBuffer& flash = run.frame_before("delay 2000");
-    EXPECT_TRUE(shows(flash, {0, 0, 150, 16}, WHITE) && shows(flash, {312, 0, 340, 16}, WHITE));
-
-    for (std::size_t step = 0; step < 4; ++step)
-        EXPECT_TRUE(shows(run.frame_before("delay 800", step), {0, 0, 150, 16}, WHITE)) << step;
+    expect_prompts_up_while_animating(run, 4);
     const PixelBuffer& erased = run.frame_before("gets", 1);
     expect_all(erased, {119, 51, 207, 87}, BLACK, "taken-away cells");
     expect_red_cells(erased, {76, 90, 104, 118}, {51, 87}, "three fifths left");
