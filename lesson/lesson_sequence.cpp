@@ -3,6 +3,7 @@
 #include "lesson/score_report.h"
 #include "screens/examples/worked_examples.h"
 #include "screens/opening/opening_screens.h"
+#include "screens/questions/questions.h"
 #include "toolkit/graphics_surface.h"
 
 std::int16_t graph_driver = DETECT;
@@ -15,6 +16,8 @@ void run_lesson() {
     show_example_1();
     show_example_2();
     show_example_3();
+    ask_question_4();
+    ask_question_5();
     show_score();
     clearviewport();
     closegraph();

@@ -5,6 +5,7 @@
 #include "lesson/score_report.h"
 #include "screens/examples/worked_examples.h"
 #include "screens/opening/opening_screens.h"
+#include "screens/questions/questions.h"
 
 namespace tools {
 
@@ -15,6 +16,8 @@ ScreenRoutine find_screen(std::string_view name) {
         {"show_example_1", show_example_1},
         {"show_example_2", show_example_2},
         {"show_example_3", show_example_3},
+        {"ask_question_4", ask_question_4},
+        {"ask_question_5", ask_question_5},
         {"show_score", show_score},
     };
     for (const auto& [screen_name, routine] : screens)
