@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "lesson/score_report.h"
+#include "screens/questions/questions.h"
 
 namespace tools {
 
 ScreenRoutine find_screen(std::string_view name) {
     static constexpr std::pair<std::string_view, ScreenRoutine> screens[] = {
+        {"ask_question_9", ask_question_9},
+        {"ask_question_10", ask_question_10},
         {"show_score", show_score},
     };
     for (const auto& [screen_name, routine] : screens)
