@@ -61,13 +61,9 @@ void show_borrowing() {
 
 // The four stages; false at the first wrong answer, with the picture left as far as it got.
 bool answer_stages() {
-    // Stage 1: the numerator after borrowing, typed where the "?" was.
-    setcolor(WHITE);
-    const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "5");
-    clear_answer_slot();
-    setcolor(LIGHTGREEN);
-    print_at(418, 100, "%s", answer_1);
-    if (!numerator_right) return false;
+    // Stage 1: the numerator after borrowing, typed where the "?" was; label style is still
+    // in force from the sum.
+    if (!ask_numerator("5")) return false;
 
     // O.K.; three quarters go: the loose one, then quarters 4 and 3 of the borrowed box.
     clear_prompt_strip();

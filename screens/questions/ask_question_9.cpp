@@ -67,13 +67,9 @@ void show_borrowing() {
 
 // The four stages; false at the first wrong answer, with the picture left as far as it got.
 bool answer_stages() {
-    // Stage 1: the numerator after borrowing, typed where the "?" was.
-    setcolor(WHITE);
-    const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "13");
-    clear_answer_slot();
-    setcolor(LIGHTGREEN);
-    print_at(418, 100, "%s", answer_1);
-    if (!numerator_right) return false;
+    // Stage 1: the numerator after borrowing, typed where the "?" was; label style is still
+    // in force from the sum.
+    if (!ask_numerator("13")) return false;
 
     // O.K.; seven tenths go: the loose ones right to left, then columns 5 and 4 of the
     // borrowed box, top before bottom.
