@@ -18,6 +18,8 @@ void run_lesson() {
     show_example_3();
     ask_question_4();
     ask_question_5();
+    ask_question_9();
+    ask_question_10();
     show_score();
     clearviewport();
     closegraph();

@@ -18,6 +18,8 @@ ScreenRoutine find_screen(std::string_view name) {
         {"show_example_3", show_example_3},
         {"ask_question_4", ask_question_4},
         {"ask_question_5", ask_question_5},
+        {"ask_question_9", ask_question_9},
+        {"ask_question_10", ask_question_10},
         {"show_score", show_score},
     };
     for (const auto& [screen_name, routine] : screens)

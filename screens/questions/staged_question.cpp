@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "toolkit/graphics_surface.h"
 #include "toolkit/marks.h"
 #include "toolkit/prompting.h"
 #include "toolkit/text_output.h"
@@ -10,6 +11,15 @@ bool ask_stage(const char* prompt, int column, char* answer, const char* expecte
     print_at(0, 0, "%s", prompt);
     read_answer(column, answer);
     return std::strcmp(answer, expected) == 0;
+}
+
+bool ask_numerator(const char* expected) {
+    setcolor(WHITE);
+    const bool right = ask_stage("What is the numerator?", 40, answer_1, expected);
+    clear_answer_slot();
+    setcolor(LIGHTGREEN);
+    print_at(418, 100, "%s", answer_1);
+    return right;
 }
 
 void end_question(bool answered_right) {
