@@ -80,9 +80,9 @@ struct AnswerPath {
 // Names the path in test listings instead of dumping its bytes.
 void PrintTo(const AnswerPath& path, std::ostream* out) { *out << path.name; }
 
-class AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
+class Question4And5AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
 
-TEST_P(AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
+TEST_P(Question4And5AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
     const AnswerPath& path = GetParam();
     const ScreenRun run = run_screen(path.routine, path.answers + "k");
     ASSERT_EQ(run.status, 0);
@@ -112,7 +112,7 @@ TEST_P(AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
 // Question 4: nine floods draw the picture; seven cells go 800 ms apart, then box 3 with no wait.
 // Question 5: eight floods draw it; four cells go, then box 5, each followed by 800 ms.
 INSTANTIATE_TEST_SUITE_P(
-    Questions4And5, AnswerPaths,
+    Questions4And5, Question4And5AnswerPaths,
     ::testing::Values(
         AnswerPath{"q4_all_right", ask_question_4, 4, q4_right, 0, 17, 7},
         AnswerPath{"q4_wrong_numerator", ask_question_4, 4, "12\n", 1, 9, 0},

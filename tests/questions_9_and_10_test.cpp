@@ -113,9 +113,9 @@ const AnswerPath answer_paths[] = {
 // Names the path when a case fails, instead of the bytes of the row.
 void PrintTo(const AnswerPath& path, std::ostream* out) { *out << path.name; }
 
-class AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
+class Question9And10AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
 
-TEST_P(AnswerPaths, end_with_one_mark_and_the_picture_as_far_as_it_got) {
+TEST_P(Question9And10AnswerPaths, end_with_one_mark_and_the_picture_as_far_as_it_got) {
     const AnswerPath& path = GetParam();
     const ScreenRun run = run_screen(path.question, path.keys);
     ASSERT_EQ(run.status, 0);
@@ -167,7 +167,7 @@ TEST_P(AnswerPaths, end_with_one_mark_and_the_picture_as_far_as_it_got) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Questions9And10, AnswerPaths, ::testing::ValuesIn(answer_paths),
+INSTANTIATE_TEST_SUITE_P(Questions9And10, Question9And10AnswerPaths, ::testing::ValuesIn(answer_paths),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FloodRegion {
