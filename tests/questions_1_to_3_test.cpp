@@ -24,7 +24,9 @@ struct Rect {
 };
 
 // Box k of a column with pitch 64, as every box of these questions lies.
-Rect box(int left, int right, int top, int k) { return {left, top + 64 * k, right, top + 36 + 64 * k}; }
+Rect column_box(int left, int right, int top, int k) {
+    return {left, top + 64 * k, right, top + 36 + 64 * k};
+}
 
 struct Question {
     const char* name;
@@ -32,7 +34,7 @@ struct Question {
     std::vector<std::string> prompts;
     std::vector<std::string> answers;
     std::vector<int> columns;
-    int numerator_x;  // where the typed numerator replaces the "?"
+    int numerator_x;   // where the typed numerator replaces the "?"
     int cells_erased;  // after the numerator, fraction cells and cells of the borrowed box
     int boxes_erased;  // after the fraction difference
     bool wait_after_last_box;
@@ -44,63 +46,137 @@ struct Question {
     Rect fraction_cells;  // the block of cells beside the column, all of it erased
     int box_left, box_right, box_top;
     std::vector<int> boxes_kept_whole, boxes_gone;
-    Rect result_fraction;  // where the result fraction is written in WHITE
+    Rect result_fraction;             // where the result fraction is written in WHITE
     std::vector<Rect> flood_targets;  // the cell or box each flood of a right run fills, in order
+
+    Rect box(int k) const { return column_box(box_left, box_right, box_top, k); }
 };
 
 const Question question_1{
-    "ask_question_1", ask_question_1,
-    {"What is the numerator?", "What is 7/5 - 3/5?", "What is 5 - 2?"},
-    {"7", "4/5", "3"},
-    {40, 40, 40},
-    418, 3, 2, true,
-    {75, 89, 103, 117, 131, 145}, {52, 88}, 4,
-    {178, 52, 206, 88},
-    75, 145, 52,
-    {1, 2, 3}, {4, 5},
-    {418, 308, 440, 360},
-    {box(75, 145, 52, 0), box(75, 145, 52, 1), box(75, 145, 52, 2), box(75, 145, 52, 3),
-     box(75, 145, 52, 4), box(75, 145, 52, 5), {178, 52, 192, 88}, {192, 52, 206, 88},
-     {192, 52, 206, 88}, {178, 52, 192, 88}, {131, 52, 145, 88}, box(75, 145, 52, 5),
-     box(75, 145, 52, 4)},
+    .name = "ask_question_1",
+    .routine = ask_question_1,
+    .prompts = {"What is the numerator?", "What is 7/5 - 3/5?", "What is 5 - 2?"},
+    .answers = {"7", "4/5", "3"},
+    .columns = {40, 40, 40},
+    .numerator_x = 418,
+    .cells_erased = 3,
+    .boxes_erased = 2,
+    .wait_after_last_box = true,
+    .column_edges = {75, 89, 103, 117, 131, 145},
+    .row_edges = {52, 88},
+    .columns_kept = 4,
+    .fraction_cells = {178, 52, 206, 88},
+    .box_left = 75,
+    .box_right = 145,
+    .box_top = 52,
+    .boxes_kept_whole = {1, 2, 3},
+    .boxes_gone = {4, 5},
+    .result_fraction = {418, 308, 440, 360},
+    .flood_targets =
+        {// The picture: the boxes, then the two fifths beside them.
+         column_box(75, 145, 52, 0),
+         column_box(75, 145, 52, 1),
+         column_box(75, 145, 52, 2),
+         column_box(75, 145, 52, 3),
+         column_box(75, 145, 52, 4),
+         column_box(75, 145, 52, 5),
+         {178, 52, 192, 88},
+         {192, 52, 206, 88},
+         // Three fifths taken away, then two wholes.
+         {192, 52, 206, 88},
+         {178, 52, 192, 88},
+         {131, 52, 145, 88},
+         column_box(75, 145, 52, 5),
+         column_box(75, 145, 52, 4)},
 };
 
 const Question question_2{
-    "ask_question_2", ask_question_2,
-    {"What is the numerator?", "What is 11/8 - 5/8?", "What is 4 - 3?",
-     "Simplify your MIXED NUMBER ANSWER."},
-    {"11", "6/8", "1", "1 3/4"},
-    {40, 40, 40, 60},
-    415, 5, 3, false,
-    {75, 93, 111, 129, 147}, {52, 70, 88}, 3,
-    {178, 52, 231, 70},
-    75, 147, 52,
-    {1}, {2, 3, 4},
-    {418, 308, 440, 360},
-    {box(75, 147, 52, 0), box(75, 147, 52, 1), box(75, 147, 52, 2), box(75, 147, 52, 3),
-     box(75, 147, 52, 4), {178, 52, 195, 70}, {195, 52, 213, 70}, {213, 52, 231, 70},
-     {213, 52, 231, 70}, {195, 52, 213, 70}, {178, 52, 195, 70}, {129, 52, 147, 70},
-     {129, 70, 147, 88}, box(75, 147, 52, 4), box(75, 147, 52, 3), box(75, 147, 52, 2)},
+    .name = "ask_question_2",
+    .routine = ask_question_2,
+    .prompts = {"What is the numerator?", "What is 11/8 - 5/8?", "What is 4 - 3?",
+                "Simplify your MIXED NUMBER ANSWER."},
+    .answers = {"11", "6/8", "1", "1 3/4"},
+    .columns = {40, 40, 40, 60},
+    .numerator_x = 415,
+    .cells_erased = 5,
+    .boxes_erased = 3,
+    .wait_after_last_box = false,
+    .column_edges = {75, 93, 111, 129, 147},
+    .row_edges = {52, 70, 88},
+    .columns_kept = 3,
+    .fraction_cells = {178, 52, 231, 70},
+    .box_left = 75,
+    .box_right = 147,
+    .box_top = 52,
+    .boxes_kept_whole = {1},
+    .boxes_gone = {2, 3, 4},
+    .result_fraction = {418, 308, 440, 360},
+    .flood_targets =
+        {// The picture: the boxes, then the three eighths beside them.
+         column_box(75, 147, 52, 0),
+         column_box(75, 147, 52, 1),
+         column_box(75, 147, 52, 2),
+         column_box(75, 147, 52, 3),
+         column_box(75, 147, 52, 4),
+         {178, 52, 195, 70},
+         {195, 52, 213, 70},
+         {213, 52, 231, 70},
+         // Five eighths taken away, then three wholes.
+         {213, 52, 231, 70},
+         {195, 52, 213, 70},
+         {178, 52, 195, 70},
+         {129, 52, 147, 70},
+         {129, 70, 147, 88},
+         column_box(75, 147, 52, 4),
+         column_box(75, 147, 52, 3),
+         column_box(75, 147, 52, 2)},
 };
 
 const Question question_3{
-    "ask_question_3", ask_question_3,
-    {"What is the numerator?", "What is 17/12 - 7/12?", "What is 5 - 3?",
-     "What is your MIXED NUMBER ANSWER?"},
-    {"17", "10/12", "2", "2 5/6"},
-    {40, 40, 55, 55},
-    413, 7, 3, false,
-    {76, 87, 98, 109, 120, 131, 143}, {51, 69, 87}, 5,
-    {179, 51, 212, 87},
-    76, 143, 51,
-    {1, 2}, {3, 4, 5},
-    {415, 308, 445, 360},
-    {{179, 51, 190, 69}, {190, 51, 201, 69}, {201, 51, 212, 69}, {179, 69, 190, 87},
-     {190, 69, 201, 87}, box(76, 143, 51, 0), box(76, 143, 51, 1), box(76, 143, 51, 2),
-     box(76, 143, 51, 3), box(76, 143, 51, 4), box(76, 143, 51, 5), {201, 51, 212, 69},
-     {190, 51, 201, 69}, {190, 69, 201, 87}, {179, 51, 190, 69}, {179, 69, 190, 87},
-     {131, 51, 143, 69}, {131, 69, 143, 87}, box(76, 143, 51, 5), box(76, 143, 51, 4),
-     box(76, 143, 51, 3)},
+    .name = "ask_question_3",
+    .routine = ask_question_3,
+    .prompts = {"What is the numerator?", "What is 17/12 - 7/12?", "What is 5 - 3?",
+                "What is your MIXED NUMBER ANSWER?"},
+    .answers = {"17", "10/12", "2", "2 5/6"},
+    .columns = {40, 40, 55, 55},
+    .numerator_x = 413,
+    .cells_erased = 7,
+    .boxes_erased = 3,
+    .wait_after_last_box = false,
+    .column_edges = {76, 87, 98, 109, 120, 131, 143},
+    .row_edges = {51, 69, 87},
+    .columns_kept = 5,
+    .fraction_cells = {179, 51, 212, 87},
+    .box_left = 76,
+    .box_right = 143,
+    .box_top = 51,
+    .boxes_kept_whole = {1, 2},
+    .boxes_gone = {3, 4, 5},
+    .result_fraction = {415, 308, 445, 360},
+    .flood_targets =
+        {// The picture: the five twelfths beside the column first, then the boxes.
+         {179, 51, 190, 69},
+         {190, 51, 201, 69},
+         {201, 51, 212, 69},
+         {179, 69, 190, 87},
+         {190, 69, 201, 87},
+         column_box(76, 143, 51, 0),
+         column_box(76, 143, 51, 1),
+         column_box(76, 143, 51, 2),
+         column_box(76, 143, 51, 3),
+         column_box(76, 143, 51, 4),
+         column_box(76, 143, 51, 5),
+         // Seven twelfths taken away, then three wholes.
+         {201, 51, 212, 69},
+         {190, 51, 201, 69},
+         {190, 69, 201, 87},
+         {179, 51, 190, 69},
+         {179, 69, 190, 87},
+         {131, 51, 143, 69},
+         {131, 69, 143, 87},
+         column_box(76, 143, 51, 5),
+         column_box(76, 143, 51, 4),
+         column_box(76, 143, 51, 3)},
 };
 
 const Question* const all_questions[] = {&question_1, &question_2, &question_3};
@@ -138,7 +214,8 @@ const PixelBuffer& frame_at_first_wait_after(const ScreenRun& run, std::size_t a
 // Flood fills between trace lines `after` and `before` (numbers from 1).
 std::size_t floods_between(const ScreenRun& run, std::size_t after, std::size_t before) {
     std::size_t count = 0;
-    for (std::size_t line : run.lines_starting("floodfill ")) count += line > after && line < before;
+    for (std::size_t line : run.lines_starting("floodfill "))
+        count += line > after && line < before;
     return count;
 }
 
@@ -155,9 +232,9 @@ std::size_t floods_between(const ScreenRun& run, std::size_t after, std::size_t 
     for (int y = area.top; y <= area.bottom; ++y)
         for (int x = area.left; x <= area.right; ++x)
             if (frame.at(x, y) == colour) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no pixel of colour " << colour << " in (" << area.left
-                                         << "," << area.top << ")-(" << area.right << ","
-                                         << area.bottom << ")";
+    return ::testing::AssertionFailure()
+           << "no pixel of colour " << colour << " in (" << area.left << "," << area.top << ")-("
+           << area.right << "," << area.bottom << ")";
 }
 
 // A cell or box still standing: a closed WHITE outline round a LIGHTRED inside.
@@ -167,7 +244,8 @@ std::size_t floods_between(const ScreenRun& run, std::size_t after, std::size_t 
                       Rect{cell.left, cell.top, cell.left, cell.bottom},
                       Rect{cell.right, cell.top, cell.right, cell.bottom}})
         if (auto outline = every_pixel(frame, edge, WHITE); !outline) return outline;
-    return every_pixel(frame, {cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1}, LIGHTRED);
+    return every_pixel(frame, {cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1},
+                       LIGHTRED);
 }
 
 const Rect prompt_strip{0, 0, 639, 30};
@@ -180,8 +258,8 @@ struct AnswerPath {
 };
 
 void PrintTo(const AnswerPath& path, std::ostream* out) {
-    *out << path.question->name << ", wrong at stage " << path.wrong_stage << " with \"" << path.typed
-         << "\"";
+    *out << path.question->name << ", wrong at stage " << path.wrong_stage << " with \""
+         << path.typed << "\"";
 }
 
 class AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
@@ -193,9 +271,9 @@ TEST_P(AnswerPaths, end_with_their_mark_and_ask_nothing_after_a_wrong_answer) {
     const Question& question = *path.question;
     const bool right = path.wrong_stage == 0;
     const std::size_t stages_asked = right ? question.answers.size() : path.wrong_stage;
-    const ScreenRun run = run_screen(question.routine, right ? keys_all_right(question)
-                                                             : keys_wrong_at(question, path.wrong_stage,
-                                                                             path.typed));
+    const ScreenRun run =
+        run_screen(question.routine, right ? keys_all_right(question)
+                                           : keys_wrong_at(question, path.wrong_stage, path.typed));
     ASSERT_EQ(run.status, 0);
 
     EXPECT_EQ(correct_count, right ? 1 : 0);
@@ -214,8 +292,8 @@ TEST_P(AnswerPaths, end_with_their_mark_and_ask_nothing_after_a_wrong_answer) {
     }
 
     const std::string numerator = path.wrong_stage == 1 ? path.typed : question.answers[0];
-    EXPECT_TRUE(has_line(run, "outtextxy " + std::to_string(question.numerator_x) + " 100 \"" +
-                                  numerator + "\""));
+    EXPECT_TRUE(has_line(
+        run, "outtextxy " + std::to_string(question.numerator_x) + " 100 \"" + numerator + "\""));
     EXPECT_EQ(count_lines(run, "outtextxy 500 100 \"O.K.\""), stages_asked > 1 ? 2u : 0u);
 
     // Erasing: the cells once the numerator is right, the boxes once the fraction difference is.
@@ -230,34 +308,20 @@ TEST_P(AnswerPaths, end_with_their_mark_and_ask_nothing_after_a_wrong_answer) {
 
     // The echo of a wrong answer is gone from the strip while "NO!" and "WRONG" show.
     if (!right) {
-        EXPECT_TRUE(every_pixel(run.frames.at(run.lines_starting("delay 2000").back()), prompt_strip,
-                                BLACK));
+        EXPECT_TRUE(every_pixel(run.frames.at(run.lines_starting("delay 2000").back()),
+                                prompt_strip, BLACK));
     }
 }
 
 std::vector<AnswerPath> answer_paths() {
     return {
-        {&question_1, 0, ""},
-        {&question_1, 1, "8"},
-        {&question_1, 1, " 7"},
-        {&question_1, 1, "7 "},
-        {&question_1, 2, "4/10"},
-        {&question_1, 3, ""},
-        {&question_2, 0, ""},
-        {&question_2, 1, "3"},
-        {&question_2, 2, "3/4"},
-        {&question_2, 3, "2"},
-        {&question_2, 4, "7/4"},
-        {&question_2, 4, "1 6/8"},
-        {&question_2, 4, "1  3/4"},
-        {&question_2, 4, " 1 3/4"},
-        {&question_2, 4, "1 3/4 "},
-        {&question_3, 0, ""},
-        {&question_3, 1, "12"},
-        {&question_3, 2, "5/6"},
-        {&question_3, 3, "3"},
-        {&question_3, 4, "2 10/12"},
-        {&question_3, 4, "2 5/6 "},
+        {&question_1, 0, ""},       {&question_1, 1, "8"},       {&question_1, 1, " 7"},
+        {&question_1, 1, "7 "},     {&question_1, 2, "4/10"},    {&question_1, 3, ""},
+        {&question_2, 0, ""},       {&question_2, 1, "3"},       {&question_2, 2, "3/4"},
+        {&question_2, 3, "2"},      {&question_2, 4, "7/4"},     {&question_2, 4, "1 6/8"},
+        {&question_2, 4, "1  3/4"}, {&question_2, 4, " 1 3/4"},  {&question_2, 4, "1 3/4 "},
+        {&question_3, 0, ""},       {&question_3, 1, "12"},      {&question_3, 2, "5/6"},
+        {&question_3, 3, "3"},      {&question_3, 4, "2 10/12"}, {&question_3, 4, "2 5/6 "},
     };
 }
 
@@ -270,7 +334,8 @@ std::string path_name(const ::testing::TestParamInfo<AnswerPath>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Questions1To3, AnswerPaths, ::testing::ValuesIn(answer_paths()), path_name);
+INSTANTIATE_TEST_SUITE_P(Questions1To3, AnswerPaths, ::testing::ValuesIn(answer_paths()),
+                         path_name);
 
 // A wrong whole difference: the picture stays as far as it got. The borrowed box keeps its
 // first columns closed by WHITE, nothing WHITE of it right of the last kept column, the
@@ -287,17 +352,14 @@ TEST(Questions1To3, wrong_whole_difference_leaves_the_erased_picture) {
             for (std::size_t r = 0; r + 1 < rows.size(); ++r)
                 EXPECT_TRUE(standing(frame, {columns[c], rows[r], columns[c + 1], rows[r + 1]}))
                     << "column " << c + 1 << " row " << r + 1;
-        EXPECT_TRUE(every_pixel(frame, {columns[question->columns_kept] + 1, rows.front(),
-                                        columns.back(), rows.back()},
-                                BLACK));
+        EXPECT_TRUE(every_pixel(
+            frame, {columns[question->columns_kept] + 1, rows.front(), columns.back(), rows.back()},
+            BLACK));
         EXPECT_TRUE(every_pixel(frame, question->fraction_cells, BLACK));
         for (int k : question->boxes_kept_whole)
-            EXPECT_TRUE(standing(frame, box(question->box_left, question->box_right, question->box_top, k)))
-                << "box " << k;
+            EXPECT_TRUE(standing(frame, question->box(k))) << "box " << k;
         for (int k : question->boxes_gone)
-            EXPECT_TRUE(every_pixel(frame, box(question->box_left, question->box_right, question->box_top, k),
-                                    BLACK))
-                << "box " << k;
+            EXPECT_TRUE(every_pixel(frame, question->box(k), BLACK)) << "box " << k;
         EXPECT_TRUE(some_pixel(frame, question->result_fraction, WHITE));
     }
 }
@@ -317,7 +379,8 @@ TEST(Questions1To3, every_flood_fills_just_its_cell_or_box) {
             EXPECT_EQ(flood.top, target.top + 1);
             EXPECT_EQ(flood.right, target.right - 1);
             EXPECT_EQ(flood.bottom, target.bottom - 1);
-            EXPECT_EQ(flood.changed, (target.right - target.left - 1) * (target.bottom - target.top - 1));
+            EXPECT_EQ(flood.changed,
+                      (target.right - target.left - 1) * (target.bottom - target.top - 1));
         }
     }
 }
