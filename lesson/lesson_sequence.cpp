@@ -16,6 +16,9 @@ void run_lesson() {
     show_example_1();
     show_example_2();
     show_example_3();
+    ask_question_1();
+    ask_question_2();
+    ask_question_3();
     ask_question_4();
     ask_question_5();
     ask_question_9();
