@@ -262,11 +262,11 @@ void PrintTo(const AnswerPath& path, std::ostream* out) {
          << path.typed << "\"";
 }
 
-class AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
+class Question1To3AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
 
 // What the pupil sees for each way of answering: how far the asking goes, the mark, the
 // counters, the erasing that happened, the typed numerator drawn in the slot in any case.
-TEST_P(AnswerPaths, end_with_their_mark_and_ask_nothing_after_a_wrong_answer) {
+TEST_P(Question1To3AnswerPaths, end_with_their_mark_and_ask_nothing_after_a_wrong_answer) {
     const AnswerPath& path = GetParam();
     const Question& question = *path.question;
     const bool right = path.wrong_stage == 0;
@@ -334,7 +334,7 @@ std::string path_name(const ::testing::TestParamInfo<AnswerPath>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Questions1To3, AnswerPaths, ::testing::ValuesIn(answer_paths()),
+INSTANTIATE_TEST_SUITE_P(Questions1To3, Question1To3AnswerPaths, ::testing::ValuesIn(answer_paths()),
                          path_name);
 
 // A wrong whole difference: the picture stays as far as it got. The borrowed box keeps its
