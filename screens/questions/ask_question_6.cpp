@@ -3,7 +3,7 @@
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
-#include "screens/questions/regrouped_numerator.h"
+#include "screens/questions/layout_stages.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -114,17 +114,7 @@ bool answer_every_stage() {
     clear_prompt_strip();
 
     // Stage 4: = 2 1/2 beside the result.
-    setcolor(WHITE);
-    set_label_style();
-    if (!ask_stage("What is your MIXED NUMBER ANSWER?", 55, answer_4, "2 1/2")) return false;
-    setcolor(WHITE);
-    print_at(514, 307, "1");
-    print_at(514, 336, "2");
-    set_numeral_style();
-    print_at(449, 305, "=");
-    print_at(485, 307, "2");
-    line(514, 332, 530, 332);
-    return true;
+    return ask_mixed_number("2 1/2", "2", "1", "2");
 }
 
 }  // namespace

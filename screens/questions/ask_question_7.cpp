@@ -3,7 +3,7 @@
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
-#include "screens/questions/regrouped_numerator.h"
+#include "screens/questions/layout_stages.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -62,8 +62,8 @@ bool answer_every_stage() {
     if (!ask_regrouped_numerator("7", 418)) return false;
 
     // O.K., then five sixths go: the one beside the box, then four of the box from the right.
-    // The first of those also blackens the ends of the line it shares with the next; that
-    // sixth's own erasing takes the line away.
+    // The box's last sixth also blackens both ends of the line it shares with its neighbour;
+    // the neighbour's flood cannot leak through a corner, and its own erasing takes the line.
     clear_prompt_strip();
     flash_ok();
     setfillstyle(SOLID_FILL, BLACK);
@@ -102,17 +102,7 @@ bool answer_every_stage() {
     clear_prompt_strip();
 
     // Stage 4: = 2 1/3 beside the result.
-    setcolor(WHITE);
-    set_label_style();
-    if (!ask_stage("What is your MIXED NUMBER ANSWER?", 55, answer_4, "2 1/3")) return false;
-    setcolor(WHITE);
-    print_at(514, 307, "1");
-    print_at(514, 336, "3");
-    set_numeral_style();
-    print_at(449, 305, "=");
-    print_at(485, 307, "2");
-    line(514, 332, 530, 332);
-    return true;
+    return ask_mixed_number("2 1/3", "2", "1", "3");
 }
 
 }  // namespace

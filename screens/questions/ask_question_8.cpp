@@ -3,7 +3,7 @@
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
-#include "screens/questions/regrouped_numerator.h"
+#include "screens/questions/layout_stages.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
