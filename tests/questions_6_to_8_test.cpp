@@ -100,9 +100,9 @@ void PrintTo(const AnswerPath& path, std::ostream* out) {
     for (const std::string& answer : path.answers) *out << " \"" << answer << "\"";
 }
 
-class AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
+class Question6To8AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
 
-TEST_P(AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
+TEST_P(Question6To8AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
     const AnswerPath& path = GetParam();
     const ScreenRun run = run_screen(path.routine, typed(path.answers) + "k");
     ASSERT_EQ(run.status, 0);
@@ -147,7 +147,7 @@ const std::vector<std::string> question_7_right = {"7", "2/6", "2", "2 1/3"};
 const std::vector<std::string> question_8_right = {"9", "6/7", "2"};
 
 INSTANTIATE_TEST_SUITE_P(
-    Questions6To8, AnswerPaths,
+    Questions6To8, Question6To8AnswerPaths,
     ::testing::Values(
         AnswerPath{"6", "right_throughout", ask_question_6, question_6_right, true, 7, 2},
         AnswerPath{"6", "numerator_with_a_trailing_space", ask_question_6, {"11 "}, false, 7, 2},
@@ -227,7 +227,7 @@ void PrintTo(const Picture& picture, std::ostream* out) {
     *out << "question " << picture.question;
 }
 
-class Pictures : public ::testing::TestWithParam<Picture> {};
+class Question6To8Pictures : public ::testing::TestWithParam<Picture> {};
 
 // Remaining cells keep closed WHITE outlines round LIGHTRED; nothing of the erased ones is
 // left, not even their edges.
@@ -252,7 +252,7 @@ void expect_whole_boxes(const Picture& picture, const PixelBuffer& frame, int st
     }
 }
 
-TEST_P(Pictures, erase_runs_leave_the_difference_standing) {
+TEST_P(Question6To8Pictures, erase_runs_leave_the_difference_standing) {
     const Picture& picture = GetParam();
     const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "k");
     ASSERT_EQ(run.status, 0);
@@ -275,7 +275,7 @@ TEST_P(Pictures, erase_runs_leave_the_difference_standing) {
     expect_whole_boxes(picture, wholes_asked, 3);
 }
 
-TEST_P(Pictures, a_wrong_difference_keeps_every_box_and_draws_no_result) {
+TEST_P(Question6To8Pictures, a_wrong_difference_keeps_every_box_and_draws_no_result) {
     const Picture& picture = GetParam();
     const ScreenRun run =
         run_screen(picture.routine, typed({picture.right_answers[0], "0/0"}) + "k");
@@ -287,7 +287,7 @@ TEST_P(Pictures, a_wrong_difference_keeps_every_box_and_draws_no_result) {
     EXPECT_EQ(stray_pixel(marked, Area{364, 280, 560, 360}, {BLACK}), "") << "result row";
 }
 
-TEST_P(Pictures, answers_echo_at_their_columns_and_go_when_the_strip_is_cleared) {
+TEST_P(Question6To8Pictures, answers_echo_at_their_columns_and_go_when_the_strip_is_cleared) {
     const Picture& picture = GetParam();
     const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "k");
     ASSERT_EQ(run.status, 0);
@@ -324,7 +324,7 @@ TEST_P(Pictures, answers_echo_at_their_columns_and_go_when_the_strip_is_cleared)
 
 // Each flood turns the inside of one cell or box, and nothing beyond its outline; each flood
 // of an erase step turns something.
-TEST_P(Pictures, every_flood_stays_inside_its_cell_or_box) {
+TEST_P(Question6To8Pictures, every_flood_stays_inside_its_cell_or_box) {
     const Picture& picture = GetParam();
     const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "k");
     ASSERT_EQ(run.status, 0);
@@ -359,7 +359,7 @@ TEST_P(Pictures, every_flood_stays_inside_its_cell_or_box) {
     }
 }
 
-TEST_P(Pictures, esc_at_the_closing_pause_ends_the_lesson_with_nothing_drawn_after) {
+TEST_P(Question6To8Pictures, esc_at_the_closing_pause_ends_the_lesson_with_nothing_drawn_after) {
     const Picture& picture = GetParam();
     const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "\x1b");
     EXPECT_EQ(run.status, 1);
@@ -371,7 +371,7 @@ TEST_P(Pictures, esc_at_the_closing_pause_ends_the_lesson_with_nothing_drawn_aft
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Questions6To8, Pictures,
+    Questions6To8, Question6To8Pictures,
     ::testing::Values(
         // Eighths in two rows; columns 1 and 2 (four eighths) stay.
         Picture{"6", ask_question_6, question_6_right, 5, 144, {76, 93, 110, 127, 144}, true, 2,

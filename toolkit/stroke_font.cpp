@@ -12,7 +12,9 @@ namespace {
 
 // Hershey coordinates are letters counted from 'R'; " R" lifts the pen.
 constexpr int origin = 'R';
-constexpr int capital_top = 'F' - origin;
+// The data's glyphs lie between these heights, parentheses and descenders included.
+constexpr int font_top = 'B' - origin;
+constexpr int font_bottom = 'b' - origin;
 constexpr int digit_width = 20;
 // Largest coordinate accepted: the data's own range is far smaller.
 constexpr int coordinate_limit = 49;
@@ -55,6 +57,10 @@ int scaled(int units, int numerator, int denominator) {
     return static_cast<int>(product >= 0 ? (product + half) / denominator
                                          : -((-product + half) / denominator));
 }
+
+// The pen's place after `units` of advance: laid out at size 7 and scaled by whole sevenths,
+// so that text at size 14 is exactly twice as wide.
+int pen_pixels(int units, int size) { return scaled(scaled(units, 3, 5), size, 7); }
 
 int advance_units(const StrokeFont& font, char c) {
     if (c == ' ') return digit_width;
@@ -111,23 +117,25 @@ int stroke_text_height(int size) { return size * 20 / 7; }
 int stroke_text_width(const StrokeFont& font, std::string_view text, int size) {
     int units = 0;
     for (const char c : text) units += advance_units(font, c);
-    return scaled(units, 3 * size, 35);
+    return pen_pixels(units, size);
 }
 
 void draw_stroke_text(PixelBuffer& surface, const StrokeFont& font, int x, int y,
                       std::string_view text, int size, std::uint8_t colour) {
-    // Vertical scale: the capital top to the deepest descender (28 units) spans 19 rows at size 7.
-    const int y_numerator = 19 * size;
-    const int y_denominator = 28 * 7;
+    // Vertically the font's full height spans the text box's rows: 0 .. 19 at size 7.
+    const int y_numerator = (stroke_text_height(7) - 1) * size;
+    const int y_denominator = (font_bottom - font_top) * 7;
     int pen_units = 0;
     for (const char c : text) {
         const int code = static_cast<unsigned char>(c);
         if (code >= 32 && code <= 126) {
             const auto& glyph = font[code - 32];
-            const int left = pen_units - glyph.left;
-            const auto pixel_x = [&](const StrokePoint& p) { return x + scaled(left + p.x, 3 * size, 35); };
+            const int pen_x = x + pen_pixels(pen_units, size);
+            const auto pixel_x = [&](const StrokePoint& p) {
+                return pen_x + scaled(p.x - glyph.left, 3 * size, 35);
+            };
             const auto pixel_y = [&](const StrokePoint& p) {
-                return y + scaled(p.y - capital_top, y_numerator, y_denominator);
+                return y + scaled(p.y - font_top, y_numerator, y_denominator);
             };
             for (const auto& stroke : glyph.strokes) {
                 if (stroke.size() == 1)

@@ -3,8 +3,9 @@
 //
 // Metrics at size s: a glyph's advance is its Hershey width times 3s/35 pixels (a digit, 20
 // units wide, advances 12 pixels at size 7), except that a space advances as a digit does so
-// that columns of numerals and spaces line up; the text box is 20s/7 pixels high, its top at
-// the capital height. Size 14 is exactly twice size 7.
+// that columns of numerals and spaces line up. The text box is 20s/7 pixels high and holds the
+// font's whole height, top of the parentheses to the foot of the descenders. Size 14 is
+// exactly twice size 7.
 #include <array>
 #include <cstdint>
 #include <optional>

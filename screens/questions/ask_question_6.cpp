@@ -3,7 +3,6 @@
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
-#include "screens/questions/layout_stages.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -61,13 +60,22 @@ void draw_question() {
     line(364, 276, 448, 276);
 
     // The "?" of the regrouped numerator, ringed with the borrowed box and the eighths.
-    draw_missing_numerator();
+    setcolor(LIGHTGREEN);
+    print_at(418, 100, "?");
+    draw_borrow_ring(127, 35);
+    draw_connector(272, 415, 96);
 }
 
 // False at the first wrong answer: the picture stays as far as it was drawn.
 bool answer_every_stage() {
-    // Stage 1: 11, typed a little left so that both digits fit the slot.
-    if (!ask_regrouped_numerator("11", 413)) return false;
+    // Stage 1: 11, shown where the "?" was, right or wrong, a little left so that both
+    // digits fit the slot; label style is still in force from the sum.
+    setcolor(WHITE);
+    const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "11");
+    clear_answer_slot();
+    setcolor(LIGHTGREEN);
+    print_at(413, 100, "%s", answer_1);
+    if (!numerator_right) return false;
 
     // O.K., then seven eighths go: the three beside the box, then the right half of the box.
     clear_prompt_strip();

@@ -3,7 +3,6 @@
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
-#include "screens/questions/layout_stages.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -53,13 +52,16 @@ void draw_question() {
     line(364, 276, 448, 276);
 
     // The "?" of the regrouped numerator, ringed with the borrowed box and the sixth.
-    draw_missing_numerator();
+    setcolor(LIGHTGREEN);
+    print_at(418, 100, "?");
+    draw_borrow_ring(127, 35);
+    draw_connector(272, 415, 96);
 }
 
 // False at the first wrong answer: the picture stays as far as it was drawn.
 bool answer_every_stage() {
     // Stage 1: 7.
-    if (!ask_regrouped_numerator("7", 418)) return false;
+    if (!ask_numerator("7")) return false;
 
     // O.K., then five sixths go: the one beside the box, then four of the box from the right.
     // The box's last sixth also blackens both ends of the line it shares with its neighbour;

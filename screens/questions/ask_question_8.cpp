@@ -3,7 +3,6 @@
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
-#include "screens/questions/layout_stages.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -55,7 +54,10 @@ void draw_question() {
 
     // The "?" of the regrouped numerator, ringed with the borrowed box and the sevenths, and
     // the result bars in the same green.
-    draw_missing_numerator();
+    setcolor(LIGHTGREEN);
+    print_at(418, 100, "?");
+    draw_borrow_ring(127, 35);
+    draw_connector(272, 415, 96);
     line(242, 276, 321, 276);
     line(364, 276, 448, 276);
 }
@@ -63,7 +65,7 @@ void draw_question() {
 // False at the first wrong answer: the picture stays as far as it was drawn.
 bool answer_every_stage() {
     // Stage 1: 9.
-    if (!ask_regrouped_numerator("9", 418)) return false;
+    if (!ask_numerator("9")) return false;
 
     // O.K., then three sevenths go: the two beside the box, then the box's last, with no
     // wait after it before the next prompt.

@@ -1,0 +1,149 @@
+// Text metrics of both fonts and the fallback when the stroked font cannot be read.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/surface_fixture.h"
+#include "toolkit/graphics_surface.h"
+#include "toolkit/stroke_font.h"
+#include "toolkit/surface_setup.h"
+
+using testing_support::SurfaceTest;
+
+namespace {
+
+const toolkit::StrokeFont& system_font() {
+    static const auto font = toolkit::load_hershey_font(STROKE_FONT_FILE);
+    if (!font) throw std::runtime_error("the stroked font data is not installed");
+    return *font;
+}
+
+struct Box {
+    int left = 640, top = 480, right = -1, bottom = -1;
+};
+
+// Where text drawn at (x, y) in the style given put its pixels.
+Box drawn_box(int font, int size, const char* text, int x, int y) {
+    clearviewport();
+    setcolor(WHITE);
+    settextstyle(font, HORIZ_DIR, size);
+    outtextxy(x, y, text);
+    Box box;
+    for (int py = 0; py < 480; ++py)
+        for (int px = 0; px < 640; ++px)
+            if (getpixel(px, py) == WHITE) {
+                box.left = std::min(box.left, px);
+                box.right = std::max(box.right, px);
+                box.top = std::min(box.top, py);
+                box.bottom = std::max(box.bottom, py);
+            }
+    return box;
+}
+
+std::filesystem::path scratch_file(const std::string& name, const std::string& contents) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path, std::ios::binary) << contents;
+    return path;
+}
+
+}  // namespace
+
+TEST(StrokeFont, digits_and_spaces_advance_twelve_pixels_at_size_seven) {
+    const auto& font = system_font();
+    for (const char* text : {"0", "1", "4", "7", "9", " "})
+        EXPECT_EQ(toolkit::stroke_text_width(font, text, 7), 12) << '"' << text << '"';
+    // The introduction's figure: three terms over bars that start 24 and 60 pixels on.
+    EXPECT_EQ(toolkit::stroke_text_width(font, "2 2  ", 7), 60);
+    EXPECT_EQ(toolkit::stroke_text_width(font, "10 5  2", 7), 84);
+}
+
+TEST(StrokeFont, size_fourteen_is_exactly_twice_size_seven) {
+    const auto& font = system_font();
+    for (const char* text : {"CORRECT", "O.K.", "=", "What is 7/5 - 3/5?", "EXAMPLE 1"})
+        EXPECT_EQ(toolkit::stroke_text_width(font, text, 14),
+                  2 * toolkit::stroke_text_width(font, text, 7))
+            << text;
+    EXPECT_EQ(toolkit::stroke_text_height(14), 2 * toolkit::stroke_text_height(7));
+}
+
+TEST_F(SurfaceTest, text_heights_are_those_each_style_draws) {
+    struct Case {
+        int font, size, height;
+    };
+    for (const auto& [font, size, height] :
+         {Case{SMALL_FONT, 7, 20}, Case{SMALL_FONT, 14, 40}, Case{DEFAULT_FONT, 1, 8},
+          Case{DEFAULT_FONT, 2, 16}, Case{DEFAULT_FONT, 6, 48}}) {
+        SCOPED_TRACE(testing::Message() << "font " << font << " size " << size);
+        settextstyle(font, HORIZ_DIR, size);
+        EXPECT_EQ(textheight("H"), height);
+        // Every glyph, parentheses and descenders included, stays inside its text box.
+        const Box box = drawn_box(font, size, "Hgjpqy()[]{}|$/_", 10, 100);
+        EXPECT_GE(box.top, 100);
+        EXPECT_LT(box.bottom, 100 + height);
+        EXPECT_GE(box.left, 10);
+    }
+}
+
+TEST_F(SurfaceTest, bitmap_text_takes_whole_cells_of_eight_times_the_size) {
+    // Top-left at (x, y): "SUBTRACTING" in banner style spans 11 cells of 48 pixels.
+    const Box box = drawn_box(DEFAULT_FONT, 6, "SUBTRACTING", 61, 95);
+    EXPECT_GE(box.left, 61);
+    EXPECT_LE(box.right, 61 + 11 * 48 - 1);
+    EXPECT_GE(box.top, 95);
+    EXPECT_LE(box.bottom, 95 + 47);
+    EXPECT_GT(box.right, 61 + 10 * 48);  // the last letter is drawn in the last cell
+}
+
+TEST_F(SurfaceTest, an_unreadable_stroked_font_falls_back_to_the_bitmap_font_at_size_one) {
+    const auto missing = std::filesystem::temp_directory_path() / "no-such-font.jhf";
+    std::filesystem::remove(missing);
+    const std::string corrupt[] = {
+        "",
+        "12345  1JZ\n",                                // far too few glyphs
+        std::string(4000, '\xff'),                     // not text at all
+        "12345  9MWRFRT RRYQZR[SZRY\nbroken line\n",  // a glyph, then garbage
+        "12345999" + std::string(50, 'R'),             // a count the data does not hold
+    };
+    std::vector<std::filesystem::path> files{missing};
+    for (std::size_t i = 0; i < std::size(corrupt); ++i)
+        files.push_back(scratch_file("corrupt-font-" + std::to_string(i) + ".jhf", corrupt[i]));
+
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        toolkit::use_stroke_font_file(file.string());
+        settextstyle(SMALL_FONT, HORIZ_DIR, 7);
+        EXPECT_EQ(textheight("H"), 8);
+        const Box box = drawn_box(SMALL_FONT, 7, "7/5", 100, 100);
+        EXPECT_GE(box.left, 100);
+        EXPECT_LE(box.right, 100 + 3 * 8 - 1);
+        EXPECT_LE(box.bottom, 107);
+    }
+    toolkit::use_stroke_font_file(STROKE_FONT_FILE);
+}
+
+TEST(StrokeFont, data_read_back_over_wrapped_lines_is_the_same) {
+    // Font files may wrap a long glyph over several lines.
+    std::ifstream file(STROKE_FONT_FILE, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string wrapped;
+    std::size_t column = 0;
+    for (const char c : data) {
+        if (c == '\n') {
+            column = 0;
+        } else if (column++ == 40) {
+            wrapped += '\n';
+            column = 1;
+        }
+        wrapped += c;
+    }
+    const auto plain = toolkit::parse_hershey_font(data);
+    const auto folded = toolkit::parse_hershey_font(wrapped);
+    ASSERT_TRUE(plain && folded);
+    for (std::size_t i = 0; i < plain->size(); ++i) {
+        EXPECT_EQ((*plain)[i].strokes.size(), (*folded)[i].strokes.size()) << i;
+        EXPECT_EQ((*plain)[i].right, (*folded)[i].right) << i;
+    }
+}
