@@ -21,6 +21,9 @@ void run_lesson() {
     ask_question_3();
     ask_question_4();
     ask_question_5();
+    ask_question_6();
+    ask_question_7();
+    ask_question_8();
     ask_question_9();
     ask_question_10();
     show_score();

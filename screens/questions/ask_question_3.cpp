@@ -72,17 +72,7 @@ bool answered_every_stage() {
     clear_prompt_strip();
 
     // Stage 4: 2 10/12 simplified, written "= 2 5/6" beside the result.
-    setcolor(WHITE);
-    set_label_style();
-    if (!ask_stage("What is your MIXED NUMBER ANSWER?", 55, answer_4, "2 5/6")) return false;
-    setcolor(WHITE);
-    print_at(514, 307, "5");
-    print_at(514, 336, "6");
-    set_numeral_style();
-    print_at(449, 305, "=");
-    print_at(485, 307, "2");
-    line(514, 332, 530, 332);
-    return true;
+    return ask_mixed_number("2 5/6", "2", "5", "6");
 }
 
 }  // namespace

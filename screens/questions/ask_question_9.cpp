@@ -118,20 +118,8 @@ bool answer_stages() {
     print_at(373, 307, "2");
     clear_prompt_strip();
 
-    // Stage 4: the answer in its simplest form.
-    setcolor(WHITE);
-    set_label_style();
-    if (!ask_stage("What is your MIXED NUMBER ANSWER?", 55, answer_4, "2 3/5")) return false;
-
-    // "= 2 3/5" beside the result.
-    setcolor(WHITE);
-    print_at(514, 307, "3");
-    print_at(514, 336, "5");
-    set_numeral_style();
-    print_at(449, 305, "=");
-    print_at(485, 307, "2");
-    line(514, 332, 530, 332);
-    return true;
+    // Stage 4: the answer in its simplest form, "= 2 3/5" beside the result.
+    return ask_mixed_number("2 3/5", "2", "3", "5");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "toolkit/marks.h"
 #include "toolkit/prompting.h"
 #include "toolkit/text_output.h"
+#include "toolkit/text_styles.h"
 
 bool ask_stage(const char* prompt, int column, char* answer, const char* expected) {
     print_at(0, 0, "%s", prompt);
@@ -20,6 +21,22 @@ bool ask_numerator(const char* expected) {
     setcolor(LIGHTGREEN);
     print_at(418, 100, "%s", answer_1);
     return right;
+}
+
+bool ask_mixed_number(const char* expected, const char* whole, const char* numerator,
+                      const char* denominator) {
+    setcolor(WHITE);
+    set_label_style();
+    if (!ask_stage("What is your MIXED NUMBER ANSWER?", 55, answer_4, expected)) return false;
+    // The fraction is written in the label style the prompt left.
+    setcolor(WHITE);
+    print_at(514, 307, "%s", numerator);
+    print_at(514, 336, "%s", denominator);
+    set_numeral_style();
+    print_at(449, 305, "=");
+    print_at(485, 307, "%s", whole);
+    line(514, 332, 530, 332);
+    return true;
 }
 
 void end_question(bool answered_right) {
