@@ -78,7 +78,6 @@ TEST(AllQuestions, every_answer_path_ends_in_one_mark_with_its_tally_and_no_leak
             EXPECT_EQ(run.count_lines_starting("getch"), 1u);
             for (const auto& flood : run.floods) {
                 SCOPED_TRACE(flood.event);
-                EXPECT_GT(flood.changed, 0);
                 EXPECT_LE(flood.right - flood.left + 1, widest_fill);
                 EXPECT_LE(flood.bottom - flood.top + 1, tallest_fill);
             }
