@@ -16,12 +16,7 @@ namespace {
 // The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
 bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, shown where the "?" was, whatever was typed.
-    setcolor(WHITE);
-    const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "7");
-    clear_answer_slot();
-    setcolor(LIGHTGREEN);
-    print_at(418, 100, "%s", answer_1);
-    if (!numerator_right) return false;
+    if (!ask_numerator(418, "7")) return false;
 
     // O.K., then the three fifths taken away: both fraction cells, then the right-hand fifth
     // of the borrowed box.

@@ -63,7 +63,7 @@ void show_borrowing() {
 bool answer_stages() {
     // Stage 1: the numerator after borrowing, typed where the "?" was; label style is still
     // in force from the sum.
-    if (!ask_numerator("5")) return false;
+    if (!ask_numerator(418, "5")) return false;
 
     // O.K.; three quarters go: the loose one, then quarters 4 and 3 of the borrowed box.
     clear_prompt_strip();

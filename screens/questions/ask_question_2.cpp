@@ -16,12 +16,7 @@ namespace {
 // The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
 bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, shown where the "?" was, whatever was typed.
-    setcolor(WHITE);
-    const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "11");
-    clear_answer_slot();
-    setcolor(LIGHTGREEN);
-    print_at(415, 100, "%s", answer_1);
-    if (!numerator_right) return false;
+    if (!ask_numerator(415, "11")) return false;
 
     // O.K., then the five eighths taken away: the three fraction cells right to left, then
     // the right-hand column of the borrowed box, top before bottom.

@@ -17,12 +17,7 @@ namespace {
 bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, a little left so that two digits fit the slot,
     // shown whatever was typed.
-    setcolor(WHITE);
-    const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "17");
-    clear_answer_slot();
-    setcolor(LIGHTGREEN);
-    print_at(413, 100, "%s", answer_1);
-    if (!numerator_right) return false;
+    if (!ask_numerator(413, "17")) return false;
 
     // O.K., then the seven twelfths taken away: the five fraction cells, right column first
     // and top before bottom, then the right-hand column of the borrowed box.

@@ -70,12 +70,7 @@ void draw_question() {
 bool answer_every_stage() {
     // Stage 1: 11, shown where the "?" was, right or wrong, a little left so that both
     // digits fit the slot; label style is still in force from the sum.
-    setcolor(WHITE);
-    const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "11");
-    clear_answer_slot();
-    setcolor(LIGHTGREEN);
-    print_at(413, 100, "%s", answer_1);
-    if (!numerator_right) return false;
+    if (!ask_numerator(413, "11")) return false;
 
     // O.K., then seven eighths go: the three beside the box, then the right half of the box.
     clear_prompt_strip();

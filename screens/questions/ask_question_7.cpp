@@ -61,7 +61,7 @@ void draw_question() {
 // False at the first wrong answer: the picture stays as far as it was drawn.
 bool answer_every_stage() {
     // Stage 1: 7.
-    if (!ask_numerator("7")) return false;
+    if (!ask_numerator(418, "7")) return false;
 
     // O.K., then five sixths go: the one beside the box, then four of the box from the right.
     // The box's last sixth also blackens both ends of the line it shares with its neighbour;

@@ -65,7 +65,7 @@ void draw_question() {
 // False at the first wrong answer: the picture stays as far as it was drawn.
 bool answer_every_stage() {
     // Stage 1: 9.
-    if (!ask_numerator("9")) return false;
+    if (!ask_numerator(418, "9")) return false;
 
     // O.K., then three sevenths go: the two beside the box, then the box's last, with no
     // wait after it before the next prompt.

@@ -69,7 +69,7 @@ void show_borrowing() {
 bool answer_stages() {
     // Stage 1: the numerator after borrowing, typed where the "?" was; label style is still
     // in force from the sum.
-    if (!ask_numerator("13")) return false;
+    if (!ask_numerator(418, "13")) return false;
 
     // O.K.; seven tenths go: the loose ones right to left, then columns 5 and 4 of the
     // borrowed box, top before bottom.

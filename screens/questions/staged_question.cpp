@@ -14,12 +14,12 @@ bool ask_stage(const char* prompt, int column, char* answer, const char* expecte
     return std::strcmp(answer, expected) == 0;
 }
 
-bool ask_numerator(const char* expected) {
+bool ask_numerator(int x, const char* expected) {
     setcolor(WHITE);
     const bool right = ask_stage("What is the numerator?", 40, answer_1, expected);
     clear_answer_slot();
     setcolor(LIGHTGREEN);
-    print_at(418, 100, "%s", answer_1);
+    print_at(x, 100, "%s", answer_1);
     return right;
 }
 
