@@ -64,7 +64,7 @@ bool answer_every_stage() {
     if (!ask_numerator(418, "7")) return false;
 
     // O.K., then five sixths go: the one beside the box, then four of the box from the right.
-    // The box's last sixth also blackens both ends of the line it shares with its neighbour;
+    // The box's right-hand sixth also blackens both ends of the line it shares with its neighbour;
     // the neighbour's flood cannot leak through a corner, and its own erasing takes the line.
     clear_prompt_strip();
     flash_ok();
