@@ -47,11 +47,22 @@ testing::AssertionResult unchanged(const PixelBuffer& before, const PixelBuffer&
     return testing::AssertionSuccess();
 }
 
-bool has_white(const PixelBuffer& frame, Area area) {
+bool has_colour(const PixelBuffer& frame, Area area, int colour) {
     for (int y = area.top; y <= area.bottom; ++y)
         for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) == WHITE) return true;
+            if (frame.at(x, y) == colour) return true;
     return false;
+}
+
+// Names the first pixel of `area` that is neither BLACK nor `colour`.
+testing::AssertionResult only_black_or(const PixelBuffer& frame, Area area, int colour) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (frame.at(x, y) != BLACK && frame.at(x, y) != colour)
+                return testing::AssertionFailure()
+                       << "pixel (" << x << "," << y << ") of " << describe(area) << " is colour "
+                       << int(frame.at(x, y));
+    return testing::AssertionSuccess();
 }
 
 struct Example {
@@ -71,6 +82,25 @@ ScreenRun run_to_end(const Example& example) {
 }
 
 constexpr Area prompt_strip{0, 0, 639, 30};
+
+// The card opening each example: its title alone, in YELLOW, from (190,220) for the one 2000 ms
+// wait, and gone again before the picture is drawn.
+TEST(WorkedExamples2And3, TitleCardShowsOnlyTheYellowTitleAndIsClearedBeforeThePicture) {
+    for (const Example& example : {example_2, example_3}) {
+        SCOPED_TRACE(example.name);
+        const ScreenRun screen = run_to_end(example);
+        ASSERT_EQ(screen.count_lines_starting("delay 2000"), 1u);
+        const PixelBuffer& card = screen.frame_before("delay 2000");
+        EXPECT_TRUE(all_of_colour(card, {0, 0, 639, 219}, BLACK));
+        EXPECT_TRUE(all_of_colour(card, {0, 220, 189, 479}, BLACK));
+        EXPECT_TRUE(all_of_colour(card, {190, 300, 639, 479}, BLACK));
+        EXPECT_TRUE(only_black_or(card, {190, 220, 639, 299}, YELLOW));
+        EXPECT_TRUE(has_colour(card, {190, 220, 639, 299}, YELLOW));
+
+        EXPECT_FALSE(has_colour(screen.frame_before("getch"), {0, 0, 639, 479}, YELLOW))
+            << "the card is still there at the first pause";
+    }
+}
 
 // The borrowed box after the fraction has been taken away:
 //   left   inner  kept
@@ -201,13 +231,13 @@ TEST(WorkedExamples2And3, PromptStripShowsASentenceOnlyWhereTheExampleLeavesOne)
         const ScreenRun screen = run_to_end(run.example);
         ASSERT_EQ(screen.count_lines_starting("getch"), run.sentence_at_pause.size());
         for (std::size_t i = 0; i < run.sentence_at_pause.size(); ++i)
-            EXPECT_EQ(has_white(screen.frame_before("getch", i), prompt_strip),
+            EXPECT_EQ(has_colour(screen.frame_before("getch", i), prompt_strip, WHITE),
                       run.sentence_at_pause[i])
                 << "at pause " << i + 1;
         const std::size_t erase_waits = screen.count_lines_starting("delay 800");
         ASSERT_GT(erase_waits, 0u);
         for (std::size_t i = 0; i < erase_waits; ++i)
-            EXPECT_EQ(has_white(screen.frame_before("delay 800", i), prompt_strip),
+            EXPECT_EQ(has_colour(screen.frame_before("delay 800", i), prompt_strip, WHITE),
                       run.sentence_while_erasing)
                 << "at erase wait " << i + 1;
     }

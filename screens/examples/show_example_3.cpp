@@ -72,6 +72,7 @@ void show_example_3() {
     clear_prompt_strip();
 
     // Two thirds go under an empty prompt strip: the lone third, then cell 3 of the borrowed box.
+    // The colour turns BLACK only after the first flood, so that step is written out.
     setfillstyle(SOLID_FILL, BLACK);
     floodfill(188, 70, WHITE);
     setcolor(BLACK);
@@ -90,7 +91,8 @@ void show_example_3() {
     pause_or_quit();
     clear_prompt_strip();
 
-    // Two wholes go, bottom box first; the strip clear left the fill BLACK.
+    // Two wholes go, bottom box first; the strip clear left the fill BLACK. As with the thirds,
+    // the colour is set between the first flood and its outline.
     floodfill(105, 396, WHITE);
     setcolor(BLACK);
     rectangle(75, 377, 144, 413);
