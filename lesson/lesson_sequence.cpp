@@ -1,6 +1,9 @@
 #include "lesson/lesson_sequence.h"
 
 #include "lesson/score_report.h"
+#include "screens/examples/worked_examples.h"
+#include "screens/opening/opening_screens.h"
+#include "screens/questions/questions.h"
 #include "toolkit/graphics_surface.h"
 
 std::int16_t graph_driver = DETECT;
@@ -8,6 +11,21 @@ std::int16_t graph_mode = 0;
 
 void run_lesson() {
     initgraph(&graph_driver, &graph_mode, "");
+    show_title();
+    show_introduction();
+    show_example_1();
+    show_example_2();
+    show_example_3();
+    ask_question_1();
+    ask_question_2();
+    ask_question_3();
+    ask_question_4();
+    ask_question_5();
+    ask_question_6();
+    ask_question_7();
+    ask_question_8();
+    ask_question_9();
+    ask_question_10();
     show_score();
     clearviewport();
     closegraph();

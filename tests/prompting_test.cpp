@@ -52,7 +52,9 @@ TEST_F(SurfaceTest, shared_routines_leave_their_colour_fill_and_style_behind) {
         c.routine();
         EXPECT_EQ(colour_of_next_line(), c.colour);
         EXPECT_EQ(colour_of_next_bar(), c.fill == -1 ? LIGHTGREEN : c.fill);
-        if (c.text_height != -1) EXPECT_EQ(textheight("H"), c.text_height);
+        if (c.text_height != -1) {
+            EXPECT_EQ(textheight("H"), c.text_height);
+        }
     }
 }
 

@@ -3,11 +3,29 @@
 #include <utility>
 
 #include "lesson/score_report.h"
+#include "screens/examples/worked_examples.h"
+#include "screens/opening/opening_screens.h"
+#include "screens/questions/questions.h"
 
 namespace tools {
 
 ScreenRoutine find_screen(std::string_view name) {
     static constexpr std::pair<std::string_view, ScreenRoutine> screens[] = {
+        {"show_title", show_title},
+        {"show_introduction", show_introduction},
+        {"show_example_1", show_example_1},
+        {"show_example_2", show_example_2},
+        {"show_example_3", show_example_3},
+        {"ask_question_1", ask_question_1},
+        {"ask_question_2", ask_question_2},
+        {"ask_question_3", ask_question_3},
+        {"ask_question_4", ask_question_4},
+        {"ask_question_5", ask_question_5},
+        {"ask_question_6", ask_question_6},
+        {"ask_question_7", ask_question_7},
+        {"ask_question_8", ask_question_8},
+        {"ask_question_9", ask_question_9},
+        {"ask_question_10", ask_question_10},
         {"show_score", show_score},
     };
     for (const auto& [screen_name, routine] : screens)

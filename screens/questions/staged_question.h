@@ -5,6 +5,15 @@
 // reads the answer at `column` of text row 1 into `answer`. True when it is exactly `expected`:
 // same characters, same case, no spaces trimmed.
 bool ask_stage(const char* prompt, int column, char* answer, const char* expected);
+// Stage 1 where the numerator is typed into the answer slot: the prompt in WHITE, then the
+// typed text, right or wrong, stands in LIGHTGREEN at (x, 100), where the "?" was (a little
+// left of it in some questions, so that two digits fit the slot). True when it is `expected`.
+bool ask_numerator(int x, const char* expected);
+// The last stage: "What is your MIXED NUMBER ANSWER?" in WHITE label style, read at column 55
+// into answer_4. When it is exactly `expected`, "= whole numerator/denominator" follows the
+// result in WHITE and true is returned; otherwise nothing more is drawn.
+bool ask_mixed_number(const char* expected, const char* whole, const char* numerator,
+                      const char* denominator);
 // "CORRECT" after the last stage answered right; after a wrong answer the prompt strip is
 // cleared and "NO!" "WRONG" shown. Then the closing pause.
 void end_question(bool answered_right);

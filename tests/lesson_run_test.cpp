@@ -1,0 +1,147 @@
+// The whole lesson and all ten questions together, driven as the pupil would drive them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screens/questions/questions.h"
+#include "support/replay_run.h"
+#include "support/screen_run.h"
+
+using testing_support::run_replay;
+using testing_support::run_screen;
+
+namespace {
+
+struct Question {
+    const char* name;
+    void (*routine)();
+    std::vector<std::string> right_answers;  // one per stage
+};
+
+const Question questions[] = {
+    {"ask_question_1", ask_question_1, {"7", "4/5", "3"}},
+    {"ask_question_2", ask_question_2, {"11", "6/8", "1", "1 3/4"}},
+    {"ask_question_3", ask_question_3, {"17", "10/12", "2", "2 5/6"}},
+    {"ask_question_4", ask_question_4, {"13", "6/8", "2", "2 3/4"}},
+    {"ask_question_5", ask_question_5, {"7", "3/5", "4"}},
+    {"ask_question_6", ask_question_6, {"11", "4/8", "2", "2 1/2"}},
+    {"ask_question_7", ask_question_7, {"7", "2/6", "2", "2 1/3"}},
+    {"ask_question_8", ask_question_8, {"9", "6/7", "2"}},
+    {"ask_question_9", ask_question_9, {"13", "6/10", "2", "2 3/5"}},
+    {"ask_question_10", ask_question_10, {"5", "2/4", "3", "3 1/2"}},
+};
+
+// The keys for a question: the right answers up to `wrong_stage` (none wrong: -1), a wrong
+// answer there, and a key at the closing pause.
+std::string keys_for(const Question& question, int wrong_stage) {
+    std::string keys;
+    for (int stage = 0; stage < static_cast<int>(question.right_answers.size()); ++stage) {
+        if (stage == wrong_stage) return keys + question.right_answers[stage] + " \n" + "k";
+        keys += question.right_answers[stage] + "\n";
+    }
+    return keys + "k";
+}
+
+bool drew(const testing_support::ScreenRun& run, const std::string& text) {
+    const std::string quoted = " \"" + text + "\"";
+    for (const auto& line : run.trace)
+        if (line.rfind("outtextxy ", 0) == 0 && line.size() > quoted.size() &&
+            line.compare(line.size() - quoted.size(), quoted.size(), quoted) == 0)
+            return true;
+    return false;
+}
+
+// A key at each pause of the title (1), the introduction (1) and the examples (5, 6 and 5).
+const std::string keys_before_the_questions = "k" "k" "kkkkk" "kkkkkk" "kkkkk";
+
+// The largest thing a fill may take: a whole box, 71 x 37 pixels with its outline.
+constexpr int widest_fill = 71;
+constexpr int tallest_fill = 37;
+
+}  // namespace
+
+TEST(AllQuestions, every_answer_path_ends_in_one_mark_with_its_tally_and_no_leaking_fill) {
+    for (const auto& question : questions) {
+        const int stages = static_cast<int>(question.right_answers.size());
+        for (int wrong_stage = -1; wrong_stage < stages; ++wrong_stage) {
+            SCOPED_TRACE(testing::Message() << question.name << (wrong_stage < 0 ? " all right"
+                                                                                   : " wrong at stage ")
+                                            << (wrong_stage < 0 ? "" : std::to_string(wrong_stage + 1)));
+            const auto run = run_screen(question.routine, keys_for(question, wrong_stage));
+            ASSERT_EQ(run.status, 0);
+            const bool right = wrong_stage < 0;
+            EXPECT_EQ(drew(run, "CORRECT"), right);
+            EXPECT_EQ(drew(run, "NO!"), !right);
+            EXPECT_EQ(drew(run, "WRONG"), !right);
+            EXPECT_EQ(run.count_lines_starting("gets"), right ? stages : wrong_stage + 1);
+            EXPECT_EQ(run.count_lines_starting("getch"), 1u);
+            for (const auto& flood : run.floods) {
+                SCOPED_TRACE(flood.event);
+                EXPECT_LE(flood.right - flood.left + 1, widest_fill);
+                EXPECT_LE(flood.bottom - flood.top + 1, tallest_fill);
+            }
+        }
+    }
+}
+
+TEST(AllQuestions, the_score_counts_one_try_each_and_one_right_each_answered_right) {
+    std::string keys = keys_before_the_questions;
+    for (std::size_t i = 0; i < std::size(questions); ++i)
+        keys += keys_for(questions[i], i % 3 == 0 ? 1 : -1);  // questions 1, 4, 7, 10 wrong
+    keys += "k";                                              // the score's pause
+    const auto run = run_replay(keys);
+    ASSERT_EQ(run.status, 0) << run.error_output;
+    EXPECT_TRUE(run.has_line("outtextxy 100 100 \"YOU GOT 6 QUESTIONS CORRECT.\""));
+    EXPECT_TRUE(run.has_line("outtextxy 100 140 \"YOU TRIED 10 QUESTIONS.\""));
+    EXPECT_TRUE(run.has_line("outtextxy 100 180 \"YOUR PERCENT SCORE IS 60\""));
+    EXPECT_EQ(std::vector<std::string>(run.trace.end() - 3, run.trace.end()),
+              (std::vector<std::string>{"clearviewport", "closegraph", "exit 0"}));
+}
+
+TEST(Lesson, runs_every_screen_in_order_from_title_to_score) {
+    std::string keys = keys_before_the_questions;
+    for (const auto& question : questions) keys += keys_for(question, -1);
+    const auto run = run_replay(keys + "k");
+    ASSERT_EQ(run.status, 0) << run.error_output;
+    // Each screen's first text, in the order the pupil meets them.
+    const std::vector<std::string> landmarks = {
+        "outtextxy 61 95 \"SUBTRACTING\"",
+        "outtextxy 100 0 \"SUBTRACTING WITH BORROWING\"",
+        "outtextxy 190 220 \"EXAMPLE 1\"",
+        "outtextxy 190 220 \"EXAMPLE 2\"",
+        "outtextxy 190 220 \"EXAMPLE 3\"",
+        "outtextxy 100 100 \"YOU GOT 10 QUESTIONS CORRECT.\"",
+    };
+    std::size_t from = 0;
+    for (const auto& landmark : landmarks) {
+        const auto at = std::find(run.trace.begin() + from, run.trace.end(), landmark);
+        ASSERT_NE(at, run.trace.end()) << landmark << " missing or out of order";
+        from = at - run.trace.begin();
+    }
+    EXPECT_EQ(run.lines_starting("outtextxy 210 380 \"CORRECT\"").size(), 10u);
+    EXPECT_TRUE(run.has_line("outtextxy 100 180 \"YOUR PERCENT SCORE IS 100\""));
+}
+
+TEST(Lesson, escape_at_question_4s_pause_ends_there_with_no_later_question_and_no_score) {
+    std::string keys = keys_before_the_questions;
+    for (int i = 0; i < 3; ++i) keys += keys_for(questions[i], -1);
+    keys += keys_for(questions[3], -1);
+    keys.back() = '\x1b';
+    keys += "more keys that are never read";
+    const auto run = run_replay(keys);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.lines_starting("outtextxy 210 380 \"CORRECT\"").size(), 4u);
+    EXPECT_TRUE(run.lines_starting("outtextxy 100 100").empty());
+    EXPECT_EQ(std::vector<std::string>(run.trace.end() - 3, run.trace.end()),
+              (std::vector<std::string>{"getch 27", "closegraph", "exit 1"}));
+}
+
+TEST(Lesson, input_that_ends_inside_an_answer_still_counts_that_line_then_ends_with_1) {
+    // Question 1's numerator, with no newline after it.
+    const auto run = run_replay(keys_before_the_questions + "7");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.has_line("gets \"7\""));
+    EXPECT_EQ(std::vector<std::string>(run.trace.end() - 2, run.trace.end()),
+              (std::vector<std::string>{"closegraph", "exit 1"}));
+}

@@ -1,0 +1,273 @@
+// Questions 4 (4 5/8 - 1 7/8) and 5 (6 2/5 - 1 4/5): what the pupil gets on every answer
+// path, and what the picture shows as cells and boxes are taken away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "screens/questions/questions.h"
+#include "support/screen_run.h"
+#include "toolkit/graphics_surface.h"
+#include "toolkit/marks.h"
+
+namespace {
+
+using testing_support::run_screen;
+using testing_support::ScreenRun;
+using toolkit::PixelBuffer;
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+// Every pixel of `area` is `colour`; the first that is not is reported.
+void expect_all(const PixelBuffer& frame, Rect area, int colour, const std::string& what) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (frame.at(x, y) != colour) {
+                ADD_FAILURE() << what << ": pixel (" << x << "," << y << ") is colour "
+                              << int(frame.at(x, y)) << ", expected " << colour;
+                return;
+            }
+}
+
+// A grid of cells whose outlines and dividing lines lie on the given x's and y's: every line
+// WHITE along the whole grid, every cell inside LIGHTRED.
+void expect_red_cells(const PixelBuffer& frame, std::vector<int> xs, std::vector<int> ys,
+                      const std::string& what) {
+    for (int x : xs) expect_all(frame, {x, ys.front(), x, ys.back()}, WHITE, what + " outline");
+    for (int y : ys) expect_all(frame, {xs.front(), y, xs.back(), y}, WHITE, what + " outline");
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+            expect_all(frame, {xs[i] + 1, ys[j] + 1, xs[i + 1] - 1, ys[j + 1] - 1}, LIGHTRED,
+                       what + " cell");
+}
+
+bool shows(const PixelBuffer& frame, Rect area, int colour) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (frame.at(x, y) == colour) return true;
+    return false;
+}
+
+bool same_in(const PixelBuffer& one, const PixelBuffer& other, Rect area) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (one.at(x, y) != other.at(x, y)) return false;
+    return true;
+}
+
+bool has_line(const ScreenRun& run, const std::string& line) {
+    return std::find(run.trace.begin(), run.trace.end(), line) != run.trace.end();
+}
+
+const std::string q4_right = "13\n6/8\n2\n2 3/4\n";
+const std::string q5_right = "7\n3/5\n4\n";
+
+// ---- Answer paths -------------------------------------------------------------------------
+
+struct AnswerPath {
+    const char* name;
+    void (*routine)();
+    int stage_count;
+    std::string answers;  // the lines typed; a key for the closing pause follows
+    int wrong_stage;      // 0 when every stage is right
+    std::size_t floods;   // the picture's own and the erase steps'
+    std::size_t erase_waits;
+};
+
+// Names the path in test listings instead of dumping its bytes.
+void PrintTo(const AnswerPath& path, std::ostream* out) { *out << path.name; }
+
+class Question4And5AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
+
+TEST_P(Question4And5AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
+    const AnswerPath& path = GetParam();
+    const ScreenRun run = run_screen(path.routine, path.answers + "k");
+    ASSERT_EQ(run.status, 0);
+
+    const std::size_t stages_asked = path.wrong_stage ? path.wrong_stage : path.stage_count;
+    EXPECT_EQ(run.count_lines_starting("outtextxy 0 0 "), stages_asked) << "prompts shown";
+    EXPECT_EQ(run.count_lines_starting("gets "), stages_asked) << "answers read";
+    EXPECT_EQ(run.count_lines_starting("floodfill "), path.floods);
+    EXPECT_EQ(run.count_lines_starting("delay 800"), path.erase_waits);
+    const std::size_t ok_lines = path.wrong_stage == 1 ? 0 : 2;  // shown, then taken away
+    EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"O.K.\""), ok_lines);
+
+    const bool right = path.wrong_stage == 0;
+    EXPECT_EQ(has_line(run, "outtextxy 210 380 \"CORRECT\""), right);
+    EXPECT_EQ(has_line(run, "outtextxy 500 100 \"NO!\""), !right);
+    EXPECT_EQ(has_line(run, "outtextxy 460 140 \"WRONG\""), !right);
+    EXPECT_EQ(correct_count, right ? 1 : 0);
+    EXPECT_EQ(tried_count, 1);
+    if (!right) {
+        // While "NO!" and "WRONG" show, the prompt and the echo of the wrong answer are gone.
+        const std::size_t last_wait = run.lines_starting("delay ").back();
+        ASSERT_EQ(run.trace[last_wait - 1], "delay 2000");
+        expect_all(run.frames.at(last_wait), {0, 0, 639, 30}, BLACK, "prompt strip");
+    }
+}
+
+// Question 4: nine floods draw the picture; seven cells go 800 ms apart, then box 3 with no wait.
+// Question 5: eight floods draw it; four cells go, then box 5, each followed by 800 ms.
+INSTANTIATE_TEST_SUITE_P(
+    Questions4And5, Question4And5AnswerPaths,
+    ::testing::Values(
+        AnswerPath{"q4_all_right", ask_question_4, 4, q4_right, 0, 17, 7},
+        AnswerPath{"q4_wrong_numerator", ask_question_4, 4, "12\n", 1, 9, 0},
+        AnswerPath{"q4_numerator_with_leading_space", ask_question_4, 4, " 13\n", 1, 9, 0},
+        AnswerPath{"q4_fraction_reduced_too_soon", ask_question_4, 4, "13\n3/4\n", 2, 16, 7},
+        AnswerPath{"q4_wrong_whole", ask_question_4, 4, "13\n6/8\n3\n", 3, 17, 7},
+        AnswerPath{"q4_mixed_number_not_reduced", ask_question_4, 4, "13\n6/8\n2\n2 6/8\n", 4, 17,
+                   7},
+        AnswerPath{"q4_mixed_number_with_two_spaces", ask_question_4, 4, "13\n6/8\n2\n2  3/4\n", 4,
+                   17, 7},
+        AnswerPath{"q5_all_right", ask_question_5, 3, q5_right, 0, 13, 5},
+        AnswerPath{"q5_wrong_numerator", ask_question_5, 3, "8\n", 1, 8, 0},
+        AnswerPath{"q5_fraction_in_other_terms", ask_question_5, 3, "7\n6/10\n", 2, 12, 4},
+        AnswerPath{"q5_fraction_with_trailing_space", ask_question_5, 3, "7\n3/5 \n", 2, 12, 4},
+        AnswerPath{"q5_wrong_whole", ask_question_5, 3, "7\n3/5\n5\n", 3, 13, 5}),
+    [](const ::testing::TestParamInfo<AnswerPath>& info) { return std::string(info.param.name); });
+
+TEST(Questions4And5, escape_at_the_closing_pause_ends_the_lesson_at_once) {
+    for (auto routine : {ask_question_4, ask_question_5}) {
+        const ScreenRun run = run_screen(routine, "0\n\x1b");
+        EXPECT_EQ(run.status, 1);
+        const std::vector<std::string> tail(run.trace.end() - 3, run.trace.end());
+        EXPECT_EQ(tail, (std::vector<std::string>{"getch 27", "closegraph", "exit 1"}));
+    }
+}
+
+// ---- Floods -------------------------------------------------------------------------------
+
+// Each flood, in order, against the cell or box it is meant to fill: what it changed is
+// exactly that outline's inside, no pixel more and none less.
+void expect_floods_fill_exactly(const ScreenRun& run, const std::vector<Rect>& outlines) {
+    ASSERT_EQ(run.floods.size(), outlines.size());
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const auto& flood = run.floods[i];
+        const Rect& cell = outlines[i];
+        const int inside = (cell.right - cell.left - 1) * (cell.bottom - cell.top - 1);
+        EXPECT_EQ(flood.changed, inside) << flood.event;
+        EXPECT_EQ(flood.left, cell.left + 1) << flood.event;
+        EXPECT_EQ(flood.top, cell.top + 1) << flood.event;
+        EXPECT_EQ(flood.right, cell.right - 1) << flood.event;
+        EXPECT_EQ(flood.bottom, cell.bottom - 1) << flood.event;
+    }
+}
+
+TEST(Question4, every_flood_fills_only_its_cell_or_box) {
+    const Rect top_left{185, 52, 202, 70}, top_middle{202, 52, 220, 70};
+    const Rect top_right{220, 52, 237, 70};
+    const Rect bottom_left{185, 70, 202, 88}, bottom_right{202, 70, 220, 88};
+    expect_floods_fill_exactly(
+        run_screen(ask_question_4, q4_right + "k"),
+        {{75, 52, 144, 88}, {75, 102, 144, 138}, {75, 152, 144, 188}, {75, 202, 144, 238},
+         top_left, top_middle, top_right, bottom_right, bottom_left,
+         top_right, top_middle, bottom_right, top_left, bottom_left,
+         {129, 52, 144, 68}, {129, 68, 144, 88}, {75, 202, 144, 238}});
+}
+
+TEST(Question5, every_flood_fills_only_its_cell_or_box) {
+    const Rect left{179, 51, 193, 87}, right{193, 51, 207, 87};
+    expect_floods_fill_exactly(
+        run_screen(ask_question_5, q5_right + "k"),
+        {{76, 51, 146, 87}, {76, 116, 146, 152}, {76, 181, 146, 217}, {76, 246, 146, 282},
+         {76, 311, 146, 347}, {76, 376, 146, 412}, right, left,
+         right, left, {132, 51, 146, 87}, {118, 51, 132, 87}, {76, 376, 146, 412}});
+}
+
+// ---- What the picture keeps ---------------------------------------------------------------
+
+// O.K. shows with the numerator prompt and its echo (from x = 312) still in the strip; the
+// fraction question is up through every one of the erase steps and read only after the last.
+void expect_prompts_up_while_animating(const ScreenRun& run, std::size_t erase_steps) {
+    const PixelBuffer& flash = run.frame_before("delay 2000");
+    EXPECT_TRUE(shows(flash, {0, 0, 150, 16}, WHITE)) << "numerator prompt during O.K.";
+    EXPECT_TRUE(shows(flash, {312, 0, 340, 16}, WHITE)) << "numerator echo during O.K.";
+    for (std::size_t step = 0; step < erase_steps; ++step)
+        EXPECT_TRUE(shows(run.frame_before("delay 800", step), {0, 0, 150, 16}, WHITE))
+            << "fraction prompt at erase step " << step + 1;
+    const std::size_t last_erase_wait = run.lines_starting("delay 800").at(erase_steps - 1);
+    EXPECT_GT(run.lines_starting("gets ").at(1), last_erase_wait);
+}
+
+TEST(Question4, seven_eighths_go_before_the_fraction_answer_is_read) {
+    const ScreenRun run = run_screen(ask_question_4, q4_right + "k");
+
+    // Before the whole eight cells show, beside five fraction cells.
+    const PixelBuffer& asked = run.frame_before("gets", 0);
+    expect_red_cells(asked, {75, 93, 111, 129, 144}, {52, 68, 88}, "borrowed box in eighths");
+    expect_red_cells(asked, {185, 202, 220}, {70, 88}, "lower fraction cells");
+    expect_red_cells(asked, {185, 202, 220, 237}, {52, 70}, "upper fraction cells");
+
+    expect_prompts_up_while_animating(run, 7);
+    const PixelBuffer& erased = run.frame_before("gets", 1);
+    // Nothing of the fraction cells or the fourth column is left; columns 1 to 3 are whole.
+    expect_all(erased, {130, 52, 237, 88}, BLACK, "taken-away cells");
+    expect_red_cells(erased, {75, 93, 111, 129}, {52, 68, 88}, "six eighths left");
+
+    // Box 3, the subtrahend's whole, leaves no trace; boxes 1 and 2 stay whole.
+    const PixelBuffer& last = run.frame_before("getch");
+    expect_all(last, {75, 202, 144, 238}, BLACK, "box 3");
+    expect_red_cells(last, {75, 144}, {102, 138}, "box 1");
+    expect_red_cells(last, {75, 144}, {152, 188}, "box 2");
+    expect_red_cells(last, {75, 93, 111, 129}, {52, 68, 88}, "six eighths at the end");
+}
+
+TEST(Question4, a_wrong_numerator_is_drawn_where_the_question_mark_was) {
+    const ScreenRun run = run_screen(ask_question_4, "12\nk");
+    EXPECT_TRUE(has_line(run, "outtextxy 414 90 \"12\""));
+    const Rect slot{414, 90, 438, 122};
+    const PixelBuffer& asked = run.frame_before("gets");
+    const PixelBuffer& marked = run.frame_before("delay 2000");
+    EXPECT_TRUE(shows(marked, slot, WHITE));
+    EXPECT_FALSE(same_in(asked, marked, slot)) << "the \"?\" is still there";
+}
+
+TEST(Question4, the_typed_whole_stands_in_the_result_row) {
+    const ScreenRun run = run_screen(ask_question_4, q4_right + "k");
+    EXPECT_TRUE(has_line(run, "outtextxy 377 295 \"2\""));
+    EXPECT_TRUE(shows(run.frame_before("getch"), {377, 295, 400, 330}, WHITE));
+}
+
+TEST(Question5, a_wrong_numerator_leaves_the_question_mark_in_place) {
+    const ScreenRun run = run_screen(ask_question_5, "8\nk");
+    const Rect slot{415, 90, 438, 122};
+    const PixelBuffer& asked = run.frame_before("gets");
+    const PixelBuffer& last = run.frame_before("getch");
+    EXPECT_TRUE(shows(asked, slot, WHITE)) << "no \"?\" to begin with";
+    EXPECT_TRUE(same_in(asked, last, slot)) << "the answer slot changed";
+}
+
+TEST(Question5, four_fifths_go_before_the_fraction_answer_is_read_then_box_5) {
+    const ScreenRun run = run_screen(ask_question_5, q5_right + "k");
+
+    const PixelBuffer& asked = run.frame_before("gets", 0);
+    expect_red_cells(asked, {76, 90, 104, 118, 132, 146}, {51, 87}, "borrowed box in fifths");
+    expect_red_cells(asked, {179, 193, 207}, {51, 87}, "fraction cells");
+
+    expect_prompts_up_while_animating(run, 4);
+    const PixelBuffer& erased = run.frame_before("gets", 1);
+    expect_all(erased, {119, 51, 207, 87}, BLACK, "taken-away cells");
+    expect_red_cells(erased, {76, 90, 104, 118}, {51, 87}, "three fifths left");
+
+    const PixelBuffer& last = run.frame_before("getch");
+    expect_all(last, {76, 376, 146, 412}, BLACK, "box 5");
+    for (int k = 1; k <= 4; ++k)
+        expect_red_cells(last, {76, 146}, {51 + 65 * k, 87 + 65 * k}, "box " + std::to_string(k));
+    expect_red_cells(last, {76, 90, 104, 118}, {51, 87}, "three fifths at the end");
+}
+
+TEST(Question5, a_wrong_fraction_keeps_the_cells_taken_and_the_copied_subtrahend) {
+    const ScreenRun run = run_screen(ask_question_5, "7\n4/5\nk");
+    const PixelBuffer& last = run.frame_before("getch");
+    expect_all(last, {119, 51, 207, 87}, BLACK, "taken-away cells");
+    expect_red_cells(last, {76, 90, 104, 118}, {51, 87}, "three fifths left");
+    expect_red_cells(last, {76, 146}, {376, 412}, "box 5 not yet taken");
+    expect_all(last, {367, 262, 452, 262}, WHITE, "right part of the result bar");
+    EXPECT_TRUE(shows(last, {377, 200, 400, 240}, WHITE)) << "copied whole 1";
+}
+
+}  // namespace

@@ -1,0 +1,391 @@
+// Questions 6 to 8 as the pupil meets them: every way of answering, what the erasing leaves
+// of the picture, where the echo of an answer stands and when it goes, and the closing pause.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "screens/questions/questions.h"
+#include "support/screen_run.h"
+#include "toolkit/graphics_surface.h"
+#include "toolkit/marks.h"
+
+namespace {
+
+using testing_support::run_screen;
+using testing_support::ScreenRun;
+using toolkit::PixelBuffer;
+
+struct Area {
+    int left, top, right, bottom;
+    bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    Area inside() const { return {left + 1, top + 1, right - 1, bottom - 1}; }
+    long size() const { return long(right - left + 1) * (bottom - top + 1); }
+};
+
+std::ostream& operator<<(std::ostream& out, const Area& area) {
+    return out << "(" << area.left << "," << area.top << ")-(" << area.right << "," << area.bottom
+               << ")";
+}
+
+const Area prompt_strip{0, 0, 639, 30};
+const Area answer_slot{415, 90, 438, 122};
+// Where an answer typed at column 40 or 55 echoes: the top text row, from x = 312.
+const Area echo_row{312, 0, 639, 15};
+
+std::string typed(const std::vector<std::string>& answers) {
+    std::string keys;
+    for (const std::string& answer : answers) keys += answer + "\n";
+    return keys;
+}
+
+// The first pixel of `area` whose colour is none of `allowed`, said for a failure message;
+// empty when there is none.
+std::string stray_pixel(const PixelBuffer& frame, Area area, std::initializer_list<int> allowed) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (std::find(allowed.begin(), allowed.end(), frame.at(x, y)) == allowed.end()) {
+                std::ostringstream said;
+                said << "pixel (" << x << "," << y << ") is colour " << int(frame.at(x, y));
+                return said.str();
+            }
+    return "";
+}
+
+// The first pixel of the outline of `area` that is not WHITE; empty when it is closed.
+std::string gap_in_outline(const PixelBuffer& frame, Area area) {
+    for (const Area& edge : {Area{area.left, area.top, area.right, area.top},
+                             Area{area.left, area.bottom, area.right, area.bottom},
+                             Area{area.left, area.top, area.left, area.bottom},
+                             Area{area.right, area.top, area.right, area.bottom}})
+        if (std::string stray = stray_pixel(frame, edge, {WHITE}); !stray.empty()) return stray;
+    return "";
+}
+
+bool has_colour(const PixelBuffer& frame, Area area, int colour) {
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            if (frame.at(x, y) == colour) return true;
+    return false;
+}
+
+std::size_t lines_between(const ScreenRun& run, const std::string& prefix, std::size_t after_line,
+                          std::size_t before_line) {
+    const auto lines = run.lines_starting(prefix);
+    return std::count_if(lines.begin(), lines.end(), [&](std::size_t line) {
+        return line > after_line && line < before_line;
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every way of answering: one row per path, right throughout or wrong at one stage, with the
+// near misses a pupil types (a space too many, the fraction reduced too early, the mixed
+// number left unreduced, an empty line).
+
+struct AnswerPath {
+    const char* question;
+    const char* what_was_typed;
+    void (*routine)();
+    std::vector<std::string> answers;  // the last one decides; no later stage is asked
+    bool right;
+    std::size_t cells_erased;  // after a right numerator
+    std::size_t boxes_erased;  // after a right fraction difference
+};
+
+void PrintTo(const AnswerPath& path, std::ostream* out) {
+    *out << "question " << path.question << ", typed";
+    for (const std::string& answer : path.answers) *out << " \"" << answer << "\"";
+}
+
+class Question6To8AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
+
+TEST_P(Question6To8AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
+    const AnswerPath& path = GetParam();
+    const ScreenRun run = run_screen(path.routine, typed(path.answers) + "k");
+    ASSERT_EQ(run.status, 0);
+
+    EXPECT_EQ(tried_count, 1);
+    EXPECT_EQ(correct_count, path.right ? 1 : 0);
+    EXPECT_EQ(run.count_lines_starting("outtextxy 210 380 \"CORRECT\""), path.right ? 1u : 0u);
+    EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"NO!\""), path.right ? 0u : 1u);
+    EXPECT_EQ(run.count_lines_starting("outtextxy 460 140 \"WRONG\""), path.right ? 0u : 1u);
+
+    // One prompt and one read per answer typed, none after a wrong one.
+    EXPECT_EQ(run.count_lines_starting("outtextxy 0 0 "), path.answers.size());
+    const auto reads = run.lines_starting("gets ");
+    ASSERT_EQ(reads.size(), path.answers.size());
+
+    // The fraction cells go after a right numerator, the boxes after a right difference.
+    const std::size_t end = run.trace.size() + 1;
+    const std::size_t second_read = reads.size() > 1 ? reads[1] : end;
+    EXPECT_EQ(lines_between(run, "floodfill ", reads[0], second_read),
+              reads.size() > 1 ? path.cells_erased : 0u);
+    EXPECT_EQ(lines_between(run, "floodfill ", second_read, end),
+              reads.size() > 2 ? path.boxes_erased : 0u);
+
+    if (path.right) return;
+    // "NO!" and "WRONG" stand for 2000 ms over a prompt strip already cleared of the prompt
+    // and of the wrong answer's echo.
+    const auto long_waits = run.lines_starting("delay 2000");
+    ASSERT_FALSE(long_waits.empty());
+    const PixelBuffer& marked = run.frames.at(long_waits.back());
+    EXPECT_EQ(stray_pixel(marked, prompt_strip, {BLACK}), "");
+    EXPECT_TRUE(has_colour(marked, Area{460, 100, 639, 200}, LIGHTRED));
+    if (path.answers.size() == 1) {
+        // A wrong numerator stays where the "?" was, in LIGHTGREEN; no O.K. follows.
+        EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"O.K.\""), 0u);
+        EXPECT_EQ(stray_pixel(marked, answer_slot, {BLACK, LIGHTGREEN}), "");
+        EXPECT_TRUE(has_colour(marked, answer_slot, LIGHTGREEN));
+    }
+}
+
+const std::vector<std::string> question_6_right = {"11", "4/8", "2", "2 1/2"};
+const std::vector<std::string> question_7_right = {"7", "2/6", "2", "2 1/3"};
+const std::vector<std::string> question_8_right = {"9", "6/7", "2"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions6To8, Question6To8AnswerPaths,
+    ::testing::Values(
+        AnswerPath{"6", "right_throughout", ask_question_6, question_6_right, true, 7, 2},
+        AnswerPath{"6", "numerator_with_a_trailing_space", ask_question_6, {"11 "}, false, 7, 2},
+        AnswerPath{"6", "difference_reduced_too_early", ask_question_6, {"11", "1/2"}, false, 7, 2},
+        AnswerPath{"6", "whole_with_a_leading_space", ask_question_6,
+                   {"11", "4/8", " 2"}, false, 7, 2},
+        AnswerPath{"6", "mixed_number_unreduced", ask_question_6,
+                   {"11", "4/8", "2", "2 4/8"}, false, 7, 2},
+        AnswerPath{"6", "mixed_number_with_two_spaces", ask_question_6,
+                   {"11", "4/8", "2", "2  1/2"}, false, 7, 2},
+        AnswerPath{"7", "right_throughout", ask_question_7, question_7_right, true, 5, 2},
+        AnswerPath{"7", "wrong_numerator", ask_question_7, {"6"}, false, 5, 2},
+        AnswerPath{"7", "difference_reduced_too_early", ask_question_7, {"7", "1/3"}, false, 5, 2},
+        AnswerPath{"7", "wrong_whole", ask_question_7, {"7", "2/6", "3"}, false, 5, 2},
+        AnswerPath{"7", "mixed_number_unreduced", ask_question_7,
+                   {"7", "2/6", "2", "2 2/6"}, false, 5, 2},
+        AnswerPath{"7", "mixed_number_with_a_trailing_space", ask_question_7,
+                   {"7", "2/6", "2", "2 1/3 "}, false, 5, 2},
+        AnswerPath{"8", "right_throughout", ask_question_8, question_8_right, true, 3, 1},
+        AnswerPath{"8", "numerator_with_a_leading_space", ask_question_8, {" 9"}, false, 3, 1},
+        AnswerPath{"8", "wrong_difference", ask_question_8, {"9", "6/8"}, false, 3, 1},
+        AnswerPath{"8", "whole_left_empty", ask_question_8, {"9", "6/7", ""}, false, 3, 1}),
+    [](const ::testing::TestParamInfo<AnswerPath>& info) {
+        return "question_" + std::string(info.param.question) + "_" +
+               info.param.what_was_typed;
+    });
+
+// ---------------------------------------------------------------------------------------------
+// The pictures: what the erase runs leave, where the answers echo and when the echo goes.
+
+struct Picture {
+    const char* question;
+    void (*routine)();
+    std::vector<std::string> right_answers;
+    int box_count;
+    int box_right;
+    std::vector<int> cell_lines;      // the borrowed box's vertical lines, then its right edge
+    bool two_rows;                    // eighths lie in two rows split at y = 69
+    int cells_left;                   // borrowed-box columns that stay
+    std::vector<Area> fraction_cells;
+    std::vector<int> answer_columns;
+    std::size_t waits_in_cell_run;
+    bool echo_stays_through_the_wait;  // after the fraction difference is drawn
+    int result_bar_colour;
+
+    Area box(int k) const { return {76, 51 + 64 * k, box_right, 87 + 64 * k}; }
+    Area fraction_area() const {
+        Area area = fraction_cells.front();
+        for (const Area& cell : fraction_cells) {
+            area.right = std::max(area.right, cell.right);
+            area.bottom = std::max(area.bottom, cell.bottom);
+        }
+        return area;
+    }
+    // The cells of the borrowed box once it is divided, column by column from the left.
+    std::vector<Area> borrowed_cells() const {
+        std::vector<Area> cells;
+        for (std::size_t i = 0; i + 1 < cell_lines.size(); ++i) {
+            if (two_rows) {
+                cells.push_back({cell_lines[i], 51, cell_lines[i + 1], 69});
+                cells.push_back({cell_lines[i], 69, cell_lines[i + 1], 87});
+            } else {
+                cells.push_back({cell_lines[i], 51, cell_lines[i + 1], 87});
+            }
+        }
+        return cells;
+    }
+    std::vector<Area> kept_cells() const {
+        std::vector<Area> cells = borrowed_cells();
+        cells.resize(cells_left * (two_rows ? 2 : 1));
+        return cells;
+    }
+    int kept_right() const { return cell_lines[cells_left]; }
+};
+
+void PrintTo(const Picture& picture, std::ostream* out) {
+    *out << "question " << picture.question;
+}
+
+class Question6To8Pictures : public ::testing::TestWithParam<Picture> {};
+
+// Remaining cells keep closed WHITE outlines round LIGHTRED; nothing of the erased ones is
+// left, not even their edges.
+void expect_borrowed_box_after_the_cell_run(const Picture& picture, const PixelBuffer& frame) {
+    for (const Area& cell : picture.kept_cells()) {
+        EXPECT_EQ(gap_in_outline(frame, cell), "") << "kept cell " << cell;
+        EXPECT_EQ(stray_pixel(frame, cell.inside(), {LIGHTRED}), "") << "kept cell " << cell;
+    }
+    const Area erased{picture.kept_right() + 1, 51, picture.box_right, 87};
+    EXPECT_EQ(stray_pixel(frame, erased, {BLACK}), "") << "right of x = " << picture.kept_right();
+    EXPECT_EQ(stray_pixel(frame, picture.fraction_area(), {BLACK}), "") << "fraction cells";
+}
+
+void expect_whole_boxes(const Picture& picture, const PixelBuffer& frame, int standing) {
+    for (int k = 1; k < picture.box_count; ++k) {
+        if (k < standing) {
+            EXPECT_EQ(gap_in_outline(frame, picture.box(k)), "") << "box " << k;
+            EXPECT_EQ(stray_pixel(frame, picture.box(k).inside(), {LIGHTRED}), "") << "box " << k;
+        } else {
+            EXPECT_EQ(stray_pixel(frame, picture.box(k), {BLACK}), "") << "box " << k;
+        }
+    }
+}
+
+TEST_P(Question6To8Pictures, erase_runs_leave_the_difference_standing) {
+    const Picture& picture = GetParam();
+    const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "k");
+    ASSERT_EQ(run.status, 0);
+
+    // Before the numerator: every box and fraction cell whole and red, result bars drawn.
+    const PixelBuffer& asked = run.frame_before("gets ", 0);
+    for (const Area& cell : picture.borrowed_cells())
+        EXPECT_EQ(stray_pixel(asked, cell.inside(), {LIGHTRED}), "") << "borrowed cell " << cell;
+    expect_whole_boxes(picture, asked, picture.box_count);
+    EXPECT_EQ(asked.at(280, 276), picture.result_bar_colour);
+    EXPECT_EQ(asked.at(400, 276), picture.result_bar_colour);
+
+    // While the fraction difference is typed: the subtrahend's fraction is gone.
+    expect_borrowed_box_after_the_cell_run(picture, run.frame_before("gets ", 1));
+    expect_whole_boxes(picture, run.frame_before("gets ", 1), picture.box_count);
+
+    // While the whole difference is typed: the subtrahend's wholes are gone too.
+    const PixelBuffer& wholes_asked = run.frame_before("gets ", 2);
+    expect_borrowed_box_after_the_cell_run(picture, wholes_asked);
+    expect_whole_boxes(picture, wholes_asked, 3);
+}
+
+TEST_P(Question6To8Pictures, a_wrong_difference_keeps_every_box_and_draws_no_result) {
+    const Picture& picture = GetParam();
+    const ScreenRun run =
+        run_screen(picture.routine, typed({picture.right_answers[0], "0/0"}) + "k");
+    ASSERT_EQ(run.status, 0);
+    // The second long wait is the one under "NO!" and "WRONG"; the first was the O.K.
+    const PixelBuffer& marked = run.frame_before("delay 2000", 1);
+    expect_borrowed_box_after_the_cell_run(picture, marked);
+    expect_whole_boxes(picture, marked, picture.box_count);
+    EXPECT_EQ(stray_pixel(marked, Area{364, 280, 560, 360}, {BLACK}), "") << "result row";
+}
+
+TEST_P(Question6To8Pictures, answers_echo_at_their_columns_and_go_when_the_strip_is_cleared) {
+    const Picture& picture = GetParam();
+    const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "k");
+    ASSERT_EQ(run.status, 0);
+
+    std::vector<int> columns;
+    for (std::size_t line : run.lines_starting("gotoxy ")) {
+        std::istringstream event(run.trace[line - 1]);
+        std::string name;
+        int column = 0, row = 0;
+        event >> name >> column >> row;
+        EXPECT_EQ(row, 1);
+        columns.push_back(column);
+    }
+    EXPECT_EQ(columns, picture.answer_columns);
+
+    // Every cell erased in the first run waits 800 ms after it, but for question 8's last.
+    const auto reads = run.lines_starting("gets ");
+    EXPECT_EQ(lines_between(run, "delay 800", reads[0], reads[1]), picture.waits_in_cell_run);
+
+    // The wait between the result fraction and the first box erased: is the echo of the
+    // fraction difference still there?
+    const auto waits = run.lines_starting("delay 800");
+    const auto first_after = std::find_if(waits.begin(), waits.end(),
+                                          [&](std::size_t line) { return line > reads[1]; });
+    ASSERT_NE(first_after, waits.end());
+    const PixelBuffer& waiting = run.frames.at(*first_after);
+    EXPECT_TRUE(has_colour(waiting, Area{415, 300, 440, 360}, WHITE)) << "result fraction drawn";
+    if (picture.echo_stays_through_the_wait) {
+        EXPECT_TRUE(has_colour(waiting, echo_row, WHITE));
+    } else {
+        EXPECT_EQ(stray_pixel(waiting, prompt_strip, {BLACK}), "");
+    }
+}
+
+// Each flood turns the inside of one cell or box, and nothing beyond its outline; each flood
+// of an erase step turns something.
+TEST_P(Question6To8Pictures, every_flood_stays_inside_its_cell_or_box) {
+    const Picture& picture = GetParam();
+    const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "k");
+    ASSERT_EQ(run.status, 0);
+
+    std::vector<Area> whole_picture = picture.fraction_cells;
+    for (int k = 0; k < picture.box_count; ++k) whole_picture.push_back(picture.box(k));
+    std::vector<Area> divided = whole_picture;
+    for (const Area& cell : picture.borrowed_cells()) divided.push_back(cell);
+    const std::size_t first_read = run.lines_starting("gets ").front();
+
+    ASSERT_FALSE(run.floods.empty());
+    for (const auto& flood : run.floods) {
+        std::istringstream event(flood.event);
+        std::string name;
+        int x = 0, y = 0;
+        event >> name >> x >> y;
+        const bool erasing = flood.line > first_read;
+        // The borrowed box is flooded whole before it is divided; erasing takes its cells.
+        const std::vector<Area>& areas = erasing ? divided : whole_picture;
+        const Area* own = nullptr;
+        for (const Area& area : areas)
+            if (area.inside().holds(x, y) && (!own || area.size() < own->size())) own = &area;
+        ASSERT_NE(own, nullptr) << flood.event << " lies in no cell or box";
+        if (erasing) {
+            EXPECT_GT(flood.changed, 0) << flood.event;
+        }
+        if (flood.changed == 0) continue;
+        EXPECT_TRUE(own->inside().holds(flood.left, flood.top) &&
+                    own->inside().holds(flood.right, flood.bottom))
+            << flood.event << " changed (" << flood.left << "," << flood.top << ")-("
+            << flood.right << "," << flood.bottom << ") beyond " << *own;
+    }
+}
+
+TEST_P(Question6To8Pictures, esc_at_the_closing_pause_ends_the_lesson_with_nothing_drawn_after) {
+    const Picture& picture = GetParam();
+    const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "\x1b");
+    EXPECT_EQ(run.status, 1);
+    const auto keys = run.lines_starting("getch ");
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(run.trace[keys[0] - 1], "getch 27");
+    const std::vector<std::string> after(run.trace.begin() + keys[0], run.trace.end());
+    EXPECT_EQ(after, (std::vector<std::string>{"closegraph", "exit 1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions6To8, Question6To8Pictures,
+    ::testing::Values(
+        // Eighths in two rows; columns 1 and 2 (four eighths) stay.
+        Picture{"6", ask_question_6, question_6_right, 5, 144, {76, 93, 110, 127, 144}, true, 2,
+                {{179, 51, 196, 69}, {196, 51, 213, 69}, {179, 69, 196, 87}},
+                {40, 40, 55, 55}, 7, false, WHITE},
+        // Sixths; cells 1 and 2 stay.
+        Picture{"7", ask_question_7, question_7_right, 5, 142, {76, 87, 98, 109, 120, 131, 142},
+                false, 2, {{179, 51, 190, 87}}, {40, 40, 40, 55}, 5, true, WHITE},
+        // Sevenths; cells 1 to 6 stay.
+        Picture{"8", ask_question_8, question_8_right, 4, 139,
+                {76, 85, 94, 103, 112, 121, 130, 139}, false, 6,
+                {{179, 51, 188, 87}, {188, 51, 197, 87}}, {40, 40, 40}, 2, true, LIGHTGREEN}),
+    [](const ::testing::TestParamInfo<Picture>& info) {
+        return "question_" + std::string(info.param.question);
+    });
+
+}  // namespace
