@@ -15,6 +15,11 @@ title="Subtracting Fractions with Borrowing"
 
 for tool in Xvfb evilwm xdotool import compare convert; do
   if ! command -v "$tool" >/dev/null; then
+    # CI installs every tool: there a missing one is a fault of the set-up, not a reason to skip.
+    if [[ -n ${CI:-} ]]; then
+      echo "FAIL: $tool is not installed"
+      exit 1
+    fi
     echo "SKIP: $tool is not installed"
     exit 77
   fi
