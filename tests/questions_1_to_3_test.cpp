@@ -9,22 +9,23 @@
 #include <vector>
 
 #include "screens/questions/questions.h"
+#include "support/frame_checks.h"
 #include "support/screen_run.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/marks.h"
 
 namespace {
 
+using testing_support::all_of_colour;
+using testing_support::Area;
+using testing_support::has_colour;
+using testing_support::is_red_cell;
 using testing_support::run_screen;
 using testing_support::ScreenRun;
 using toolkit::PixelBuffer;
 
-struct Rect {
-    int left, top, right, bottom;
-};
-
 // Box k of a column with pitch 64, as every box of these questions lies.
-Rect column_box(int left, int right, int top, int k) {
+Area column_box(int left, int right, int top, int k) {
     return {left, top + 64 * k, right, top + 36 + 64 * k};
 }
 
@@ -43,13 +44,13 @@ struct Question {
     std::vector<int> column_edges;
     std::vector<int> row_edges;
     int columns_kept;
-    Rect fraction_cells;  // the block of cells beside the column, all of it erased
+    Area fraction_cells;  // the block of cells beside the column, all of it erased
     int box_left, box_right, box_top;
     std::vector<int> boxes_kept_whole, boxes_gone;
-    Rect result_fraction;             // where the result fraction is written in WHITE
-    std::vector<Rect> flood_targets;  // the cell or box each flood of a right run fills, in order
+    Area result_fraction;             // where the result fraction is written in WHITE
+    std::vector<Area> flood_targets;  // the cell or box each flood of a right run fills, in order
 
-    Rect box(int k) const { return column_box(box_left, box_right, box_top, k); }
+    Area box(int k) const { return column_box(box_left, box_right, box_top, k); }
 };
 
 const Question question_1{
@@ -192,18 +193,6 @@ std::string keys_all_right(const Question& question) {
     return keys_wrong_at(question, question.answers.size(), question.answers.back());
 }
 
-bool has_line(const ScreenRun& run, const std::string& line) {
-    for (const std::string& event : run.trace)
-        if (event == line) return true;
-    return false;
-}
-
-std::size_t count_lines(const ScreenRun& run, const std::string& line) {
-    std::size_t count = 0;
-    for (const std::string& event : run.trace) count += event == line;
-    return count;
-}
-
 // The surface at the first wait after trace line `after`.
 const PixelBuffer& frame_at_first_wait_after(const ScreenRun& run, std::size_t after) {
     for (std::size_t line : run.lines_starting("delay "))
@@ -211,44 +200,7 @@ const PixelBuffer& frame_at_first_wait_after(const ScreenRun& run, std::size_t a
     throw std::out_of_range("no wait after that line");
 }
 
-// Flood fills between trace lines `after` and `before` (numbers from 1).
-std::size_t floods_between(const ScreenRun& run, std::size_t after, std::size_t before) {
-    std::size_t count = 0;
-    for (std::size_t line : run.lines_starting("floodfill "))
-        count += line > after && line < before;
-    return count;
-}
-
-::testing::AssertionResult every_pixel(const PixelBuffer& frame, Rect area, int colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) != colour)
-                return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is colour "
-                                                     << int(frame.at(x, y)) << ", not " << colour;
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult some_pixel(const PixelBuffer& frame, Rect area, int colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) == colour) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "no pixel of colour " << colour << " in (" << area.left << "," << area.top << ")-("
-           << area.right << "," << area.bottom << ")";
-}
-
-// A cell or box still standing: a closed WHITE outline round a LIGHTRED inside.
-::testing::AssertionResult standing(const PixelBuffer& frame, Rect cell) {
-    for (Rect edge : {Rect{cell.left, cell.top, cell.right, cell.top},
-                      Rect{cell.left, cell.bottom, cell.right, cell.bottom},
-                      Rect{cell.left, cell.top, cell.left, cell.bottom},
-                      Rect{cell.right, cell.top, cell.right, cell.bottom}})
-        if (auto outline = every_pixel(frame, edge, WHITE); !outline) return outline;
-    return every_pixel(frame, {cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1},
-                       LIGHTRED);
-}
-
-const Rect prompt_strip{0, 0, 639, 30};
+const Area prompt_strip{0, 0, 639, 30};
 
 // One way through a question: right up to `wrong_stage` and `typed` there (0: right throughout).
 struct AnswerPath {
@@ -278,9 +230,9 @@ TEST_P(Question1To3AnswerPaths, end_with_their_mark_and_ask_nothing_after_a_wron
 
     EXPECT_EQ(correct_count, right ? 1 : 0);
     EXPECT_EQ(tried_count, 1);
-    EXPECT_EQ(has_line(run, "outtextxy 210 380 \"CORRECT\""), right);
-    EXPECT_EQ(has_line(run, "outtextxy 500 100 \"NO!\""), !right);
-    EXPECT_EQ(has_line(run, "outtextxy 460 140 \"WRONG\""), !right);
+    EXPECT_EQ(run.has_line("outtextxy 210 380 \"CORRECT\""), right);
+    EXPECT_EQ(run.has_line("outtextxy 500 100 \"NO!\""), !right);
+    EXPECT_EQ(run.has_line("outtextxy 460 140 \"WRONG\""), !right);
 
     // Each stage asked prompts once, reads at its column; nothing is asked after a wrong answer.
     const auto prompts = run.lines_starting("outtextxy 0 0 ");
@@ -292,24 +244,24 @@ TEST_P(Question1To3AnswerPaths, end_with_their_mark_and_ask_nothing_after_a_wron
     }
 
     const std::string numerator = path.wrong_stage == 1 ? path.typed : question.answers[0];
-    EXPECT_TRUE(has_line(
-        run, "outtextxy " + std::to_string(question.numerator_x) + " 100 \"" + numerator + "\""));
-    EXPECT_EQ(count_lines(run, "outtextxy 500 100 \"O.K.\""), stages_asked > 1 ? 2u : 0u);
+    EXPECT_TRUE(run.has_line("outtextxy " + std::to_string(question.numerator_x) + " 100 \"" +
+                             numerator + "\""));
+    EXPECT_EQ(run.count_line("outtextxy 500 100 \"O.K.\""), stages_asked > 1 ? 2u : 0u);
 
     // Erasing: the cells once the numerator is right, the boxes once the fraction difference is.
     const auto reads = run.lines_starting("gets ");
     const std::size_t end = run.trace.size() + 1;
-    EXPECT_EQ(floods_between(run, reads[0], stages_asked > 1 ? reads[1] : end),
+    EXPECT_EQ(run.count_lines_between("floodfill ", reads[0], stages_asked > 1 ? reads[1] : end),
               stages_asked > 1 ? std::size_t(question.cells_erased) : 0u);
     if (stages_asked > 1) {
-        EXPECT_EQ(floods_between(run, reads[1], end),
+        EXPECT_EQ(run.count_lines_between("floodfill ", reads[1], end),
                   stages_asked > 2 ? std::size_t(question.boxes_erased) : 0u);
     }
 
     // The echo of a wrong answer is gone from the strip while "NO!" and "WRONG" show.
     if (!right) {
-        EXPECT_TRUE(every_pixel(run.frames.at(run.lines_starting("delay 2000").back()),
-                                prompt_strip, BLACK));
+        EXPECT_TRUE(all_of_colour(run.frames.at(run.lines_starting("delay 2000").back()),
+                                  prompt_strip, BLACK));
     }
 }
 
@@ -350,17 +302,17 @@ TEST(Questions1To3, wrong_whole_difference_leaves_the_erased_picture) {
         const auto& rows = question->row_edges;
         for (int c = 0; c < question->columns_kept; ++c)
             for (std::size_t r = 0; r + 1 < rows.size(); ++r)
-                EXPECT_TRUE(standing(frame, {columns[c], rows[r], columns[c + 1], rows[r + 1]}))
+                EXPECT_TRUE(is_red_cell(frame, {columns[c], rows[r], columns[c + 1], rows[r + 1]}))
                     << "column " << c + 1 << " row " << r + 1;
-        EXPECT_TRUE(every_pixel(
+        EXPECT_TRUE(all_of_colour(
             frame, {columns[question->columns_kept] + 1, rows.front(), columns.back(), rows.back()},
             BLACK));
-        EXPECT_TRUE(every_pixel(frame, question->fraction_cells, BLACK));
+        EXPECT_TRUE(all_of_colour(frame, question->fraction_cells, BLACK));
         for (int k : question->boxes_kept_whole)
-            EXPECT_TRUE(standing(frame, question->box(k))) << "box " << k;
+            EXPECT_TRUE(is_red_cell(frame, question->box(k))) << "box " << k;
         for (int k : question->boxes_gone)
-            EXPECT_TRUE(every_pixel(frame, question->box(k), BLACK)) << "box " << k;
-        EXPECT_TRUE(some_pixel(frame, question->result_fraction, WHITE));
+            EXPECT_TRUE(all_of_colour(frame, question->box(k), BLACK)) << "box " << k;
+        EXPECT_TRUE(has_colour(frame, question->result_fraction, WHITE));
     }
 }
 
@@ -373,7 +325,7 @@ TEST(Questions1To3, every_flood_fills_just_its_cell_or_box) {
         ASSERT_EQ(run.floods.size(), question->flood_targets.size());
         for (std::size_t i = 0; i < run.floods.size(); ++i) {
             const auto& flood = run.floods[i];
-            const Rect target = question->flood_targets[i];
+            const Area target = question->flood_targets[i];
             SCOPED_TRACE(flood.event);
             EXPECT_EQ(flood.left, target.left + 1);
             EXPECT_EQ(flood.top, target.top + 1);
@@ -404,10 +356,10 @@ TEST(Questions1To3, the_waits_around_the_box_erasing_fall_where_each_question_pu
 
     const ScreenRun second = run_screen(ask_question_2, keys_all_right(question_2));
     const ScreenRun third = run_screen(ask_question_3, keys_all_right(question_3));
-    EXPECT_TRUE(some_pixel(frame_at_first_wait_after(second, second.lines_starting("gets ")[1]),
+    EXPECT_TRUE(has_colour(frame_at_first_wait_after(second, second.lines_starting("gets ")[1]),
                            prompt_strip, WHITE));
-    EXPECT_TRUE(every_pixel(frame_at_first_wait_after(third, third.lines_starting("gets ")[1]),
-                            prompt_strip, BLACK));
+    EXPECT_TRUE(all_of_colour(frame_at_first_wait_after(third, third.lines_starting("gets ")[1]),
+                              prompt_strip, BLACK));
 }
 
 // ESC at the closing pause ends the lesson with status 1; nothing is drawn after the key.

@@ -2,64 +2,40 @@
 // path, and what the picture shows as cells and boxes are taken away.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "screens/questions/questions.h"
+#include "support/frame_checks.h"
 #include "support/screen_run.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/marks.h"
 
 namespace {
 
+using testing_support::all_of_colour;
+using testing_support::Area;
+using testing_support::has_colour;
 using testing_support::run_screen;
 using testing_support::ScreenRun;
+using testing_support::unchanged;
 using toolkit::PixelBuffer;
-
-struct Rect {
-    int left, top, right, bottom;
-};
-
-// Every pixel of `area` is `colour`; the first that is not is reported.
-void expect_all(const PixelBuffer& frame, Rect area, int colour, const std::string& what) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) != colour) {
-                ADD_FAILURE() << what << ": pixel (" << x << "," << y << ") is colour "
-                              << int(frame.at(x, y)) << ", expected " << colour;
-                return;
-            }
-}
 
 // A grid of cells whose outlines and dividing lines lie on the given x's and y's: every line
 // WHITE along the whole grid, every cell inside LIGHTRED.
 void expect_red_cells(const PixelBuffer& frame, std::vector<int> xs, std::vector<int> ys,
                       const std::string& what) {
-    for (int x : xs) expect_all(frame, {x, ys.front(), x, ys.back()}, WHITE, what + " outline");
-    for (int y : ys) expect_all(frame, {xs.front(), y, xs.back(), y}, WHITE, what + " outline");
+    for (int x : xs)
+        EXPECT_TRUE(all_of_colour(frame, {x, ys.front(), x, ys.back()}, WHITE))
+            << what << " outline";
+    for (int y : ys)
+        EXPECT_TRUE(all_of_colour(frame, {xs.front(), y, xs.back(), y}, WHITE))
+            << what << " outline";
     for (std::size_t i = 0; i + 1 < xs.size(); ++i)
         for (std::size_t j = 0; j + 1 < ys.size(); ++j)
-            expect_all(frame, {xs[i] + 1, ys[j] + 1, xs[i + 1] - 1, ys[j + 1] - 1}, LIGHTRED,
-                       what + " cell");
-}
-
-bool shows(const PixelBuffer& frame, Rect area, int colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) == colour) return true;
-    return false;
-}
-
-bool same_in(const PixelBuffer& one, const PixelBuffer& other, Rect area) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (one.at(x, y) != other.at(x, y)) return false;
-    return true;
-}
-
-bool has_line(const ScreenRun& run, const std::string& line) {
-    return std::find(run.trace.begin(), run.trace.end(), line) != run.trace.end();
+            EXPECT_TRUE(all_of_colour(frame, Area{xs[i], ys[j], xs[i + 1], ys[j + 1]}.inside(),
+                                      LIGHTRED))
+                << what << " cell";
 }
 
 const std::string q4_right = "13\n6/8\n2\n2 3/4\n";
@@ -96,16 +72,17 @@ TEST_P(Question4And5AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong
     EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"O.K.\""), ok_lines);
 
     const bool right = path.wrong_stage == 0;
-    EXPECT_EQ(has_line(run, "outtextxy 210 380 \"CORRECT\""), right);
-    EXPECT_EQ(has_line(run, "outtextxy 500 100 \"NO!\""), !right);
-    EXPECT_EQ(has_line(run, "outtextxy 460 140 \"WRONG\""), !right);
+    EXPECT_EQ(run.has_line("outtextxy 210 380 \"CORRECT\""), right);
+    EXPECT_EQ(run.has_line("outtextxy 500 100 \"NO!\""), !right);
+    EXPECT_EQ(run.has_line("outtextxy 460 140 \"WRONG\""), !right);
     EXPECT_EQ(correct_count, right ? 1 : 0);
     EXPECT_EQ(tried_count, 1);
     if (!right) {
         // While "NO!" and "WRONG" show, the prompt and the echo of the wrong answer are gone.
         const std::size_t last_wait = run.lines_starting("delay ").back();
         ASSERT_EQ(run.trace[last_wait - 1], "delay 2000");
-        expect_all(run.frames.at(last_wait), {0, 0, 639, 30}, BLACK, "prompt strip");
+        EXPECT_TRUE(all_of_colour(run.frames.at(last_wait), {0, 0, 639, 30}, BLACK))
+            << "prompt strip";
     }
 }
 
@@ -143,11 +120,11 @@ TEST(Questions4And5, escape_at_the_closing_pause_ends_the_lesson_at_once) {
 
 // Each flood, in order, against the cell or box it is meant to fill: what it changed is
 // exactly that outline's inside, no pixel more and none less.
-void expect_floods_fill_exactly(const ScreenRun& run, const std::vector<Rect>& outlines) {
+void expect_floods_fill_exactly(const ScreenRun& run, const std::vector<Area>& outlines) {
     ASSERT_EQ(run.floods.size(), outlines.size());
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         const auto& flood = run.floods[i];
-        const Rect& cell = outlines[i];
+        const Area& cell = outlines[i];
         const int inside = (cell.right - cell.left - 1) * (cell.bottom - cell.top - 1);
         EXPECT_EQ(flood.changed, inside) << flood.event;
         EXPECT_EQ(flood.left, cell.left + 1) << flood.event;
@@ -158,9 +135,9 @@ void expect_floods_fill_exactly(const ScreenRun& run, const std::vector<Rect>& o
 }
 
 TEST(Question4, every_flood_fills_only_its_cell_or_box) {
-    const Rect top_left{185, 52, 202, 70}, top_middle{202, 52, 220, 70};
-    const Rect top_right{220, 52, 237, 70};
-    const Rect bottom_left{185, 70, 202, 88}, bottom_right{202, 70, 220, 88};
+    const Area top_left{185, 52, 202, 70}, top_middle{202, 52, 220, 70};
+    const Area top_right{220, 52, 237, 70};
+    const Area bottom_left{185, 70, 202, 88}, bottom_right{202, 70, 220, 88};
     expect_floods_fill_exactly(
         run_screen(ask_question_4, q4_right + "k"),
         {{75, 52, 144, 88}, {75, 102, 144, 138}, {75, 152, 144, 188}, {75, 202, 144, 238},
@@ -170,7 +147,7 @@ TEST(Question4, every_flood_fills_only_its_cell_or_box) {
 }
 
 TEST(Question5, every_flood_fills_only_its_cell_or_box) {
-    const Rect left{179, 51, 193, 87}, right{193, 51, 207, 87};
+    const Area left{179, 51, 193, 87}, right{193, 51, 207, 87};
     expect_floods_fill_exactly(
         run_screen(ask_question_5, q5_right + "k"),
         {{76, 51, 146, 87}, {76, 116, 146, 152}, {76, 181, 146, 217}, {76, 246, 146, 282},
@@ -184,10 +161,10 @@ TEST(Question5, every_flood_fills_only_its_cell_or_box) {
 // fraction question is up through every one of the erase steps and read only after the last.
 void expect_prompts_up_while_animating(const ScreenRun& run, std::size_t erase_steps) {
     const PixelBuffer& flash = run.frame_before("delay 2000");
-    EXPECT_TRUE(shows(flash, {0, 0, 150, 16}, WHITE)) << "numerator prompt during O.K.";
-    EXPECT_TRUE(shows(flash, {312, 0, 340, 16}, WHITE)) << "numerator echo during O.K.";
+    EXPECT_TRUE(has_colour(flash, {0, 0, 150, 16}, WHITE)) << "numerator prompt during O.K.";
+    EXPECT_TRUE(has_colour(flash, {312, 0, 340, 16}, WHITE)) << "numerator echo during O.K.";
     for (std::size_t step = 0; step < erase_steps; ++step)
-        EXPECT_TRUE(shows(run.frame_before("delay 800", step), {0, 0, 150, 16}, WHITE))
+        EXPECT_TRUE(has_colour(run.frame_before("delay 800", step), {0, 0, 150, 16}, WHITE))
             << "fraction prompt at erase step " << step + 1;
     const std::size_t last_erase_wait = run.lines_starting("delay 800").at(erase_steps - 1);
     EXPECT_GT(run.lines_starting("gets ").at(1), last_erase_wait);
@@ -205,12 +182,12 @@ TEST(Question4, seven_eighths_go_before_the_fraction_answer_is_read) {
     expect_prompts_up_while_animating(run, 7);
     const PixelBuffer& erased = run.frame_before("gets", 1);
     // Nothing of the fraction cells or the fourth column is left; columns 1 to 3 are whole.
-    expect_all(erased, {130, 52, 237, 88}, BLACK, "taken-away cells");
+    EXPECT_TRUE(all_of_colour(erased, {130, 52, 237, 88}, BLACK)) << "taken-away cells";
     expect_red_cells(erased, {75, 93, 111, 129}, {52, 68, 88}, "six eighths left");
 
     // Box 3, the subtrahend's whole, leaves no trace; boxes 1 and 2 stay whole.
     const PixelBuffer& last = run.frame_before("getch");
-    expect_all(last, {75, 202, 144, 238}, BLACK, "box 3");
+    EXPECT_TRUE(all_of_colour(last, {75, 202, 144, 238}, BLACK)) << "box 3";
     expect_red_cells(last, {75, 144}, {102, 138}, "box 1");
     expect_red_cells(last, {75, 144}, {152, 188}, "box 2");
     expect_red_cells(last, {75, 93, 111, 129}, {52, 68, 88}, "six eighths at the end");
@@ -218,27 +195,27 @@ TEST(Question4, seven_eighths_go_before_the_fraction_answer_is_read) {
 
 TEST(Question4, a_wrong_numerator_is_drawn_where_the_question_mark_was) {
     const ScreenRun run = run_screen(ask_question_4, "12\nk");
-    EXPECT_TRUE(has_line(run, "outtextxy 414 90 \"12\""));
-    const Rect slot{414, 90, 438, 122};
+    EXPECT_TRUE(run.has_line("outtextxy 414 90 \"12\""));
+    const Area slot{414, 90, 438, 122};
     const PixelBuffer& asked = run.frame_before("gets");
     const PixelBuffer& marked = run.frame_before("delay 2000");
-    EXPECT_TRUE(shows(marked, slot, WHITE));
-    EXPECT_FALSE(same_in(asked, marked, slot)) << "the \"?\" is still there";
+    EXPECT_TRUE(has_colour(marked, slot, WHITE));
+    EXPECT_FALSE(unchanged(asked, marked, slot)) << "the \"?\" is still there";
 }
 
 TEST(Question4, the_typed_whole_stands_in_the_result_row) {
     const ScreenRun run = run_screen(ask_question_4, q4_right + "k");
-    EXPECT_TRUE(has_line(run, "outtextxy 377 295 \"2\""));
-    EXPECT_TRUE(shows(run.frame_before("getch"), {377, 295, 400, 330}, WHITE));
+    EXPECT_TRUE(run.has_line("outtextxy 377 295 \"2\""));
+    EXPECT_TRUE(has_colour(run.frame_before("getch"), {377, 295, 400, 330}, WHITE));
 }
 
 TEST(Question5, a_wrong_numerator_leaves_the_question_mark_in_place) {
     const ScreenRun run = run_screen(ask_question_5, "8\nk");
-    const Rect slot{415, 90, 438, 122};
+    const Area slot{415, 90, 438, 122};
     const PixelBuffer& asked = run.frame_before("gets");
     const PixelBuffer& last = run.frame_before("getch");
-    EXPECT_TRUE(shows(asked, slot, WHITE)) << "no \"?\" to begin with";
-    EXPECT_TRUE(same_in(asked, last, slot)) << "the answer slot changed";
+    EXPECT_TRUE(has_colour(asked, slot, WHITE)) << "no \"?\" to begin with";
+    EXPECT_TRUE(unchanged(asked, last, slot)) << "the answer slot changed";
 }
 
 TEST(Question5, four_fifths_go_before_the_fraction_answer_is_read_then_box_5) {
@@ -250,11 +227,11 @@ TEST(Question5, four_fifths_go_before_the_fraction_answer_is_read_then_box_5) {
 
     expect_prompts_up_while_animating(run, 4);
     const PixelBuffer& erased = run.frame_before("gets", 1);
-    expect_all(erased, {119, 51, 207, 87}, BLACK, "taken-away cells");
+    EXPECT_TRUE(all_of_colour(erased, {119, 51, 207, 87}, BLACK)) << "taken-away cells";
     expect_red_cells(erased, {76, 90, 104, 118}, {51, 87}, "three fifths left");
 
     const PixelBuffer& last = run.frame_before("getch");
-    expect_all(last, {76, 376, 146, 412}, BLACK, "box 5");
+    EXPECT_TRUE(all_of_colour(last, {76, 376, 146, 412}, BLACK)) << "box 5";
     for (int k = 1; k <= 4; ++k)
         expect_red_cells(last, {76, 146}, {51 + 65 * k, 87 + 65 * k}, "box " + std::to_string(k));
     expect_red_cells(last, {76, 90, 104, 118}, {51, 87}, "three fifths at the end");
@@ -263,11 +240,12 @@ TEST(Question5, four_fifths_go_before_the_fraction_answer_is_read_then_box_5) {
 TEST(Question5, a_wrong_fraction_keeps_the_cells_taken_and_the_copied_subtrahend) {
     const ScreenRun run = run_screen(ask_question_5, "7\n4/5\nk");
     const PixelBuffer& last = run.frame_before("getch");
-    expect_all(last, {119, 51, 207, 87}, BLACK, "taken-away cells");
+    EXPECT_TRUE(all_of_colour(last, {119, 51, 207, 87}, BLACK)) << "taken-away cells";
     expect_red_cells(last, {76, 90, 104, 118}, {51, 87}, "three fifths left");
     expect_red_cells(last, {76, 146}, {376, 412}, "box 5 not yet taken");
-    expect_all(last, {367, 262, 452, 262}, WHITE, "right part of the result bar");
-    EXPECT_TRUE(shows(last, {377, 200, 400, 240}, WHITE)) << "copied whole 1";
+    EXPECT_TRUE(all_of_colour(last, {367, 262, 452, 262}, WHITE))
+        << "right part of the result bar";
+    EXPECT_TRUE(has_colour(last, {377, 200, 400, 240}, WHITE)) << "copied whole 1";
 }
 
 }  // namespace

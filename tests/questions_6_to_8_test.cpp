@@ -3,33 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "screens/questions/questions.h"
+#include "support/frame_checks.h"
 #include "support/screen_run.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/marks.h"
 
 namespace {
 
+using testing_support::all_of_colour;
+using testing_support::Area;
+using testing_support::closed_outline;
+using testing_support::has_colour;
+using testing_support::only_colours;
 using testing_support::run_screen;
 using testing_support::ScreenRun;
 using toolkit::PixelBuffer;
-
-struct Area {
-    int left, top, right, bottom;
-    bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-    Area inside() const { return {left + 1, top + 1, right - 1, bottom - 1}; }
-    long size() const { return long(right - left + 1) * (bottom - top + 1); }
-};
-
-std::ostream& operator<<(std::ostream& out, const Area& area) {
-    return out << "(" << area.left << "," << area.top << ")-(" << area.right << "," << area.bottom
-               << ")";
-}
 
 const Area prompt_strip{0, 0, 639, 30};
 const Area answer_slot{415, 90, 438, 122};
@@ -40,44 +33,6 @@ std::string typed(const std::vector<std::string>& answers) {
     std::string keys;
     for (const std::string& answer : answers) keys += answer + "\n";
     return keys;
-}
-
-// The first pixel of `area` whose colour is none of `allowed`, said for a failure message;
-// empty when there is none.
-std::string stray_pixel(const PixelBuffer& frame, Area area, std::initializer_list<int> allowed) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (std::find(allowed.begin(), allowed.end(), frame.at(x, y)) == allowed.end()) {
-                std::ostringstream said;
-                said << "pixel (" << x << "," << y << ") is colour " << int(frame.at(x, y));
-                return said.str();
-            }
-    return "";
-}
-
-// The first pixel of the outline of `area` that is not WHITE; empty when it is closed.
-std::string gap_in_outline(const PixelBuffer& frame, Area area) {
-    for (const Area& edge : {Area{area.left, area.top, area.right, area.top},
-                             Area{area.left, area.bottom, area.right, area.bottom},
-                             Area{area.left, area.top, area.left, area.bottom},
-                             Area{area.right, area.top, area.right, area.bottom}})
-        if (std::string stray = stray_pixel(frame, edge, {WHITE}); !stray.empty()) return stray;
-    return "";
-}
-
-bool has_colour(const PixelBuffer& frame, Area area, int colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) == colour) return true;
-    return false;
-}
-
-std::size_t lines_between(const ScreenRun& run, const std::string& prefix, std::size_t after_line,
-                          std::size_t before_line) {
-    const auto lines = run.lines_starting(prefix);
-    return std::count_if(lines.begin(), lines.end(), [&](std::size_t line) {
-        return line > after_line && line < before_line;
-    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -121,9 +76,9 @@ TEST_P(Question6To8AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_
     // The fraction cells go after a right numerator, the boxes after a right difference.
     const std::size_t end = run.trace.size() + 1;
     const std::size_t second_read = reads.size() > 1 ? reads[1] : end;
-    EXPECT_EQ(lines_between(run, "floodfill ", reads[0], second_read),
+    EXPECT_EQ(run.count_lines_between("floodfill ", reads[0], second_read),
               reads.size() > 1 ? path.cells_erased : 0u);
-    EXPECT_EQ(lines_between(run, "floodfill ", second_read, end),
+    EXPECT_EQ(run.count_lines_between("floodfill ", second_read, end),
               reads.size() > 2 ? path.boxes_erased : 0u);
 
     if (path.right) return;
@@ -132,12 +87,12 @@ TEST_P(Question6To8AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_
     const auto long_waits = run.lines_starting("delay 2000");
     ASSERT_FALSE(long_waits.empty());
     const PixelBuffer& marked = run.frames.at(long_waits.back());
-    EXPECT_EQ(stray_pixel(marked, prompt_strip, {BLACK}), "");
+    EXPECT_TRUE(all_of_colour(marked, prompt_strip, BLACK));
     EXPECT_TRUE(has_colour(marked, Area{460, 100, 639, 200}, LIGHTRED));
     if (path.answers.size() == 1) {
         // A wrong numerator stays where the "?" was, in LIGHTGREEN; no O.K. follows.
         EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"O.K.\""), 0u);
-        EXPECT_EQ(stray_pixel(marked, answer_slot, {BLACK, LIGHTGREEN}), "");
+        EXPECT_TRUE(only_colours(marked, answer_slot, {BLACK, LIGHTGREEN}));
         EXPECT_TRUE(has_colour(marked, answer_slot, LIGHTGREEN));
     }
 }
@@ -233,21 +188,21 @@ class Question6To8Pictures : public ::testing::TestWithParam<Picture> {};
 // left, not even their edges.
 void expect_borrowed_box_after_the_cell_run(const Picture& picture, const PixelBuffer& frame) {
     for (const Area& cell : picture.kept_cells()) {
-        EXPECT_EQ(gap_in_outline(frame, cell), "") << "kept cell " << cell;
-        EXPECT_EQ(stray_pixel(frame, cell.inside(), {LIGHTRED}), "") << "kept cell " << cell;
+        EXPECT_TRUE(closed_outline(frame, cell, WHITE)) << "kept cell " << cell;
+        EXPECT_TRUE(all_of_colour(frame, cell.inside(), LIGHTRED)) << "kept cell " << cell;
     }
     const Area erased{picture.kept_right() + 1, 51, picture.box_right, 87};
-    EXPECT_EQ(stray_pixel(frame, erased, {BLACK}), "") << "right of x = " << picture.kept_right();
-    EXPECT_EQ(stray_pixel(frame, picture.fraction_area(), {BLACK}), "") << "fraction cells";
+    EXPECT_TRUE(all_of_colour(frame, erased, BLACK)) << "right of x = " << picture.kept_right();
+    EXPECT_TRUE(all_of_colour(frame, picture.fraction_area(), BLACK)) << "fraction cells";
 }
 
 void expect_whole_boxes(const Picture& picture, const PixelBuffer& frame, int standing) {
     for (int k = 1; k < picture.box_count; ++k) {
         if (k < standing) {
-            EXPECT_EQ(gap_in_outline(frame, picture.box(k)), "") << "box " << k;
-            EXPECT_EQ(stray_pixel(frame, picture.box(k).inside(), {LIGHTRED}), "") << "box " << k;
+            EXPECT_TRUE(closed_outline(frame, picture.box(k), WHITE)) << "box " << k;
+            EXPECT_TRUE(all_of_colour(frame, picture.box(k).inside(), LIGHTRED)) << "box " << k;
         } else {
-            EXPECT_EQ(stray_pixel(frame, picture.box(k), {BLACK}), "") << "box " << k;
+            EXPECT_TRUE(all_of_colour(frame, picture.box(k), BLACK)) << "box " << k;
         }
     }
 }
@@ -260,7 +215,7 @@ TEST_P(Question6To8Pictures, erase_runs_leave_the_difference_standing) {
     // Before the numerator: every box and fraction cell whole and red, result bars drawn.
     const PixelBuffer& asked = run.frame_before("gets ", 0);
     for (const Area& cell : picture.borrowed_cells())
-        EXPECT_EQ(stray_pixel(asked, cell.inside(), {LIGHTRED}), "") << "borrowed cell " << cell;
+        EXPECT_TRUE(all_of_colour(asked, cell.inside(), LIGHTRED)) << "borrowed cell " << cell;
     expect_whole_boxes(picture, asked, picture.box_count);
     EXPECT_EQ(asked.at(280, 276), picture.result_bar_colour);
     EXPECT_EQ(asked.at(400, 276), picture.result_bar_colour);
@@ -284,7 +239,7 @@ TEST_P(Question6To8Pictures, a_wrong_difference_keeps_every_box_and_draws_no_res
     const PixelBuffer& marked = run.frame_before("delay 2000", 1);
     expect_borrowed_box_after_the_cell_run(picture, marked);
     expect_whole_boxes(picture, marked, picture.box_count);
-    EXPECT_EQ(stray_pixel(marked, Area{364, 280, 560, 360}, {BLACK}), "") << "result row";
+    EXPECT_TRUE(all_of_colour(marked, Area{364, 280, 560, 360}, BLACK)) << "result row";
 }
 
 TEST_P(Question6To8Pictures, answers_echo_at_their_columns_and_go_when_the_strip_is_cleared) {
@@ -305,7 +260,7 @@ TEST_P(Question6To8Pictures, answers_echo_at_their_columns_and_go_when_the_strip
 
     // Every cell erased in the first run waits 800 ms after it, but for question 8's last.
     const auto reads = run.lines_starting("gets ");
-    EXPECT_EQ(lines_between(run, "delay 800", reads[0], reads[1]), picture.waits_in_cell_run);
+    EXPECT_EQ(run.count_lines_between("delay 800", reads[0], reads[1]), picture.waits_in_cell_run);
 
     // The wait between the result fraction and the first box erased: is the echo of the
     // fraction difference still there?
@@ -318,7 +273,7 @@ TEST_P(Question6To8Pictures, answers_echo_at_their_columns_and_go_when_the_strip
     if (picture.echo_stays_through_the_wait) {
         EXPECT_TRUE(has_colour(waiting, echo_row, WHITE));
     } else {
-        EXPECT_EQ(stray_pixel(waiting, prompt_strip, {BLACK}), "");
+        EXPECT_TRUE(all_of_colour(waiting, prompt_strip, BLACK));
     }
 }
 
@@ -346,7 +301,8 @@ TEST_P(Question6To8Pictures, every_flood_stays_inside_its_cell_or_box) {
         const std::vector<Area>& areas = erasing ? divided : whole_picture;
         const Area* own = nullptr;
         for (const Area& area : areas)
-            if (area.inside().holds(x, y) && (!own || area.size() < own->size())) own = &area;
+            if (area.inside().holds(x, y) && (!own || area.pixel_count() < own->pixel_count()))
+                own = &area;
         ASSERT_NE(own, nullptr) << flood.event << " lies in no cell or box";
         if (erasing) {
             EXPECT_GT(flood.changed, 0) << flood.event;

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "screens/questions/questions.h"
+#include "support/frame_checks.h"
 #include "support/replay_run.h"
 #include "support/screen_run.h"
 #include "toolkit/graphics_surface.h"
@@ -19,63 +18,20 @@
 
 namespace {
 
+using testing_support::all_of_colour;
+using testing_support::Area;
+using testing_support::has_colour;
+using testing_support::is_red_cell;
+using testing_support::none_of_colours;
 using testing_support::run_screen;
 using testing_support::ScreenRun;
+using testing_support::unchanged;
 using toolkit::PixelBuffer;
-
-struct Area {
-    int left, top, right, bottom;  // inclusive
-};
-
-// "" when every pixel of `area` has `colour` (or, with `wanted` false, none has it); otherwise
-// the first pixel that breaks it and its colour.
-std::string check_area(const PixelBuffer& frame, Area area, int colour, bool wanted = true) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if ((frame.at(x, y) == colour) != wanted) {
-                std::ostringstream out;
-                out << "(" << x << "," << y << ") is " << int(frame.at(x, y));
-                return out.str();
-            }
-    return "";
-}
-
-bool has_colour(const PixelBuffer& frame, Area area, int colour) {
-    return !check_area(frame, area, colour, false).empty();
-}
-
-std::vector<std::uint8_t> pixels_of(const PixelBuffer& frame, Area area) {
-    std::vector<std::uint8_t> pixels;
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x) pixels.push_back(frame.at(x, y));
-    return pixels;
-}
-
-// "" when the cell has a WHITE outline and a LIGHTRED inside.
-std::string check_red_cell(const PixelBuffer& frame, Area cell) {
-    const auto [l, t, r, b] = cell;
-    for (Area edge : {Area{l, t, r, t}, Area{l, b, r, b}, Area{l, t, l, b}, Area{r, t, r, b}})
-        if (auto fault = check_area(frame, edge, WHITE); !fault.empty()) return "edge " + fault;
-    if (auto fault = check_area(frame, {l + 1, t + 1, r - 1, b - 1}, LIGHTRED); !fault.empty())
-        return "inside " + fault;
-    return "";
-}
 
 // Trace line numbers (from 1) of the events starting with `prefix`; past the end when absent.
 std::size_t nth_line(const ScreenRun& run, const std::string& prefix, std::size_t nth) {
     const auto lines = run.lines_starting(prefix);
     return nth < lines.size() ? lines[nth] : run.trace.size() + 1;
-}
-
-std::size_t floods_between(const ScreenRun& run, std::size_t after, std::size_t before) {
-    std::size_t count = 0;
-    for (std::size_t line : run.lines_starting("floodfill "))
-        if (line > after && line < before) ++count;
-    return count;
-}
-
-bool has_line(const ScreenRun& run, const std::string& line) {
-    return std::find(run.trace.begin(), run.trace.end(), line) != run.trace.end();
 }
 
 const Area prompt_strip{0, 0, 639, 30};
@@ -123,17 +79,18 @@ TEST_P(Question9And10AnswerPaths, end_with_one_mark_and_the_picture_as_far_as_it
     // One mark, counted once; no prompt after a wrong answer.
     EXPECT_EQ(correct_count, path.right ? 1 : 0);
     EXPECT_EQ(tried_count, 1);
-    EXPECT_EQ(has_line(run, "outtextxy 210 380 \"CORRECT\""), path.right);
-    EXPECT_EQ(has_line(run, "outtextxy 500 100 \"NO!\""), !path.right);
-    EXPECT_EQ(has_line(run, "outtextxy 460 140 \"WRONG\""), !path.right);
+    EXPECT_EQ(run.has_line("outtextxy 210 380 \"CORRECT\""), path.right);
+    EXPECT_EQ(run.has_line("outtextxy 500 100 \"NO!\""), !path.right);
+    EXPECT_EQ(run.has_line("outtextxy 460 140 \"WRONG\""), !path.right);
     EXPECT_EQ(run.count_lines_starting("gets "), path.stages_asked);
     EXPECT_EQ(run.count_lines_starting("outtextxy 0 0 "), path.stages_asked);
 
     // The erasing that each right answer earns, and nothing more.
     const std::size_t flash = nth_line(run, "outtextxy 500 100 \"O.K.\"", 0);
     const std::size_t second_answer = nth_line(run, "gets ", 1);
-    EXPECT_EQ(floods_between(run, flash, second_answer), path.cells_erased);
-    EXPECT_EQ(floods_between(run, second_answer, nth_line(run, "gets ", 2)), path.boxes_erased);
+    EXPECT_EQ(run.count_lines_between("floodfill ", flash, second_answer), path.cells_erased);
+    EXPECT_EQ(run.count_lines_between("floodfill ", second_answer, nth_line(run, "gets ", 2)),
+              path.boxes_erased);
 
     // The results of the stages answered right, and only those; a wait after each erase step
     // and after the result fraction.
@@ -152,10 +109,10 @@ TEST_P(Question9And10AnswerPaths, end_with_one_mark_and_the_picture_as_far_as_it
         if (k < path.boxes_standing)
             EXPECT_EQ(at_pause.at(80, 62 + 64 * k), LIGHTRED);
         else
-            EXPECT_EQ(check_area(at_pause, box_area(k), BLACK), "");
+            EXPECT_TRUE(all_of_colour(at_pause, box_area(k), BLACK));
     }
     EXPECT_TRUE(has_colour(at_pause, answer_slot, LIGHTGREEN));
-    EXPECT_NE(pixels_of(at_pause, answer_slot), pixels_of(run.frame_before("gets "), answer_slot))
+    EXPECT_FALSE(unchanged(run.frame_before("gets "), at_pause, answer_slot))
         << "the slot still shows the \"?\"";
 
     // "NO!" and "WRONG" show, for the last 2000 ms wait, over a prompt strip already cleared of
@@ -163,20 +120,16 @@ TEST_P(Question9And10AnswerPaths, end_with_one_mark_and_the_picture_as_far_as_it
     if (!path.right) {
         const PixelBuffer& marked_wrong =
             run.frame_before("delay 2000", run.count_lines_starting("delay 2000") - 1);
-        EXPECT_EQ(check_area(marked_wrong, prompt_strip, BLACK), "");
+        EXPECT_TRUE(all_of_colour(marked_wrong, prompt_strip, BLACK));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Questions9And10, Question9And10AnswerPaths, ::testing::ValuesIn(answer_paths),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct FloodRegion {
-    int left, top, right, bottom;
-};
-
 // Each flood point of a question and the box or cell it fills (or empties).
-std::map<std::pair<int, int>, FloodRegion> question_9_regions() {
-    std::map<std::pair<int, int>, FloodRegion> regions = {
+std::map<std::pair<int, int>, Area> question_9_regions() {
+    std::map<std::pair<int, int>, Area> regions = {
         {{199, 60}, {192, 51, 206, 69}},   {{184, 60}, {177, 51, 192, 69}},
         {{184, 77}, {177, 69, 192, 87}},   {{137, 60}, {131, 51, 145, 69}},
         {{137, 77}, {131, 69, 145, 87}},   {{124, 60}, {117, 51, 131, 69}},
@@ -187,8 +140,8 @@ std::map<std::pair<int, int>, FloodRegion> question_9_regions() {
     return regions;
 }
 
-std::map<std::pair<int, int>, FloodRegion> question_10_regions() {
-    std::map<std::pair<int, int>, FloodRegion> regions = {
+std::map<std::pair<int, int>, Area> question_10_regions() {
+    std::map<std::pair<int, int>, Area> regions = {
         {{186, 68}, {178, 51, 195, 87}},   {{137, 66}, {129, 51, 147, 87}},
         {{120, 66}, {111, 51, 129, 87}},   {{110, 395}, {75, 371, 147, 407}},
         {{110, 330}, {75, 307, 147, 343}},
@@ -202,7 +155,7 @@ const struct RightRun {
     const char* name;
     void (*question)();
     const char* keys;
-    std::map<std::pair<int, int>, FloodRegion> (*flood_regions)();
+    std::map<std::pair<int, int>, Area> (*flood_regions)();
 } right_runs[] = {
     {"ask_question_9", ask_question_9, "13\n6/10\n2\n2 3/5\nk", question_9_regions},
     {"ask_question_10", ask_question_10, "5\n2/4\n3\n3 1/2\nk", question_10_regions},
@@ -224,16 +177,16 @@ TEST(Question9, after_seven_tenths_go_six_tenths_stay_closed_by_x_117) {
     //   +---+---+---+
     //   |   |   |   |            69..87
     //   +---+---+---+
-    EXPECT_EQ(check_area(frame, {118, 51, 145, 87}, WHITE, false), "");
+    EXPECT_TRUE(none_of_colours(frame, {118, 51, 145, 87}, {WHITE}));
     for (int column = 0; column < 3; ++column)
         for (int row = 0; row < 2; ++row) {
             SCOPED_TRACE("tenth in column " + std::to_string(column + 1) + ", row " +
                          std::to_string(row + 1));
             const int left = 75 + 14 * column, top = 51 + 18 * row;
-            EXPECT_EQ(check_red_cell(frame, {left, top, left + 14, top + 18}), "");
+            EXPECT_TRUE(is_red_cell(frame, {left, top, left + 14, top + 18}));
         }
     // The three loose tenths are gone without a trace.
-    EXPECT_EQ(check_area(frame, {177, 51, 206, 87}, BLACK), "");
+    EXPECT_TRUE(all_of_colour(frame, {177, 51, 206, 87}, BLACK));
 }
 
 TEST(Question9, tens_stand_left_of_the_single_digits_under_the_subtrahend_and_the_result) {
@@ -250,10 +203,10 @@ TEST(Question9, tens_stand_left_of_the_single_digits_under_the_subtrahend_and_th
 TEST(Question10, after_three_quarters_go_two_quarters_stay_closed_by_x_111) {
     const ScreenRun run = run_screen(right_runs[1].question, right_runs[1].keys);
     const PixelBuffer& frame = after_erase_step(run, 3);
-    EXPECT_EQ(check_area(frame, {112, 51, 147, 87}, WHITE, false), "");
-    EXPECT_EQ(check_red_cell(frame, {75, 51, 93, 87}), "");
-    EXPECT_EQ(check_red_cell(frame, {93, 51, 111, 87}), "");
-    EXPECT_EQ(check_area(frame, {178, 51, 195, 87}, BLACK), "");
+    EXPECT_TRUE(none_of_colours(frame, {112, 51, 147, 87}, {WHITE}));
+    EXPECT_TRUE(is_red_cell(frame, {75, 51, 93, 87}));
+    EXPECT_TRUE(is_red_cell(frame, {93, 51, 111, 87}));
+    EXPECT_TRUE(all_of_colour(frame, {178, 51, 195, 87}, BLACK));
 }
 
 TEST(Questions9And10, fraction_difference_echo_stays_through_the_wait_and_goes_before_boxes) {
@@ -269,7 +222,7 @@ TEST(Questions9And10, fraction_difference_echo_stays_through_the_wait_and_goes_b
         EXPECT_TRUE(has_colour(run.frame_before("delay ", wait), {312, 0, 400, 15}, WHITE));
         EXPECT_TRUE(has_colour(run.frame_before("delay ", wait), {414, 308, 440, 355}, WHITE))
             << "the result fraction is drawn before the wait";
-        EXPECT_EQ(check_area(run.frame_before("delay ", wait + 1), prompt_strip, BLACK), "");
+        EXPECT_TRUE(all_of_colour(run.frame_before("delay ", wait + 1), prompt_strip, BLACK));
     }
 }
 
@@ -283,7 +236,7 @@ TEST(Questions9And10, every_flood_stays_inside_its_box_or_cell) {
             int x = 0, y = 0;
             ASSERT_EQ(std::sscanf(flood.event.c_str(), "floodfill %d %d", &x, &y), 2);
             ASSERT_TRUE(regions.count({x, y})) << "a flood point of no box or cell";
-            const FloodRegion cell = regions.at({x, y});
+            const Area cell = regions.at({x, y});
             EXPECT_GT(flood.changed, 0);
             EXPECT_GT(flood.left, cell.left);
             EXPECT_GT(flood.top, cell.top);

@@ -7,41 +7,20 @@
 #include <vector>
 
 #include "screens/examples/worked_examples.h"
+#include "support/frame_checks.h"
 #include "support/screen_run.h"
 #include "toolkit/graphics_surface.h"
 
+using testing_support::all_of_colour;
+using testing_support::Area;
+using testing_support::is_red_cell;
+using testing_support::none_of_colours;
 using testing_support::run_screen;
 using toolkit::PixelBuffer;
 
 namespace {
 
-struct Rect {
-    int left, top, right, bottom;
-};
-
 const std::string every_key_goes_on = "kkkkk";
-
-// Checks `ok(x, y, colour)` on every pixel of `area`; a failure names the first pixel that
-// fails and its colour.
-template <class PixelCheck>
-testing::AssertionResult every_pixel(const PixelBuffer& frame, Rect area, const char* wanted,
-                                     PixelCheck ok) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (!ok(x, y, frame.at(x, y)))
-                return testing::AssertionFailure() << "pixel (" << x << "," << y << ") is colour "
-                                                   << int(frame.at(x, y)) << ", wanted " << wanted;
-    return testing::AssertionSuccess();
-}
-
-// A cell or box as drawn: a closed WHITE outline round a LIGHTRED inside.
-testing::AssertionResult is_red_cell(const PixelBuffer& frame, Rect cell) {
-    return every_pixel(frame, cell, "a WHITE outline round LIGHTRED", [cell](int x, int y, int c) {
-        const bool outline =
-            x == cell.left || x == cell.right || y == cell.top || y == cell.bottom;
-        return c == (outline ? WHITE : LIGHTRED);
-    });
-}
 
 }  // namespace
 
@@ -49,15 +28,14 @@ TEST(WorkedExample1, taking_away_seven_eighths_leaves_four_closed_red_eighths) {
     const auto run = run_screen(show_example_1, every_key_goes_on);
     // The seventh erase step has just been drawn; its wait follows.
     const PixelBuffer& frame = run.frame_before("delay 800", 6);
-    const auto gone = [](int, int, int c) { return c != WHITE && c != LIGHTRED; };
 
-    EXPECT_TRUE(every_pixel(frame, {185, 52, 220, 88}, "neither WHITE nor LIGHTRED", gone))
+    EXPECT_TRUE(none_of_colours(frame, {185, 52, 220, 88}, {WHITE, LIGHTRED}))
         << "the three loose eighths are gone";
-    EXPECT_TRUE(every_pixel(frame, {112, 52, 144, 88}, "neither WHITE nor LIGHTRED", gone))
+    EXPECT_TRUE(none_of_colours(frame, {112, 52, 144, 88}, {WHITE, LIGHTRED}))
         << "the top box's two right-hand columns are gone";
     // Left of x = 111 the top box keeps two columns of two eighths.
-    for (Rect eighth : {Rect{75, 52, 93, 68}, Rect{93, 52, 111, 68}, Rect{75, 68, 93, 88},
-                        Rect{93, 68, 111, 88}}) {
+    for (Area eighth : {Area{75, 52, 93, 68}, Area{93, 52, 111, 68}, Area{75, 68, 93, 88},
+                        Area{93, 68, 111, 88}}) {
         SCOPED_TRACE(testing::Message() << "eighth from (" << eighth.left << "," << eighth.top
                                         << ")");
         EXPECT_TRUE(is_red_cell(frame, eighth));
@@ -69,8 +47,7 @@ TEST(WorkedExample1, taking_away_one_whole_clears_only_the_bottom_box) {
     // The pause after the bottom box went and the whole 2 was written.
     const PixelBuffer& frame = run.frame_before("getch", 3);
 
-    EXPECT_TRUE(every_pixel(frame, {75, 202, 144, 238}, "BLACK",
-                            [](int, int, int c) { return c == BLACK; }));
+    EXPECT_TRUE(all_of_colour(frame, {75, 202, 144, 238}, BLACK));
     EXPECT_TRUE(is_red_cell(frame, {75, 102, 144, 138})) << "box 1";
     EXPECT_TRUE(is_red_cell(frame, {75, 152, 144, 188})) << "box 2";
 }
@@ -78,7 +55,7 @@ TEST(WorkedExample1, taking_away_one_whole_clears_only_the_bottom_box) {
 TEST(WorkedExample1, every_flood_fills_exactly_the_inside_of_its_cell_or_box) {
     struct Flood {
         const char* event;
-        Rect cell;
+        Area cell;
     };
     const Flood floods[] = {
         // The four whole boxes and the three loose eighths filled red.
@@ -110,15 +87,12 @@ TEST(WorkedExample1, every_flood_fills_exactly_the_inside_of_its_cell_or_box) {
         // names one flood.
         ASSERT_EQ(std::count_if(run.floods.begin(), run.floods.end(), is_this_flood), 1);
         const auto& effect = *std::find_if(run.floods.begin(), run.floods.end(), is_this_flood);
-        const Rect inside{expected.cell.left + 1, expected.cell.top + 1, expected.cell.right - 1,
-                          expected.cell.bottom - 1};
+        const Area inside = expected.cell.inside();
         EXPECT_GE(effect.left, inside.left);
         EXPECT_GE(effect.top, inside.top);
         EXPECT_LE(effect.right, inside.right);
         EXPECT_LE(effect.bottom, inside.bottom);
-        EXPECT_EQ(effect.changed,
-                  (inside.right - inside.left + 1) * (inside.bottom - inside.top + 1))
-            << "the whole inside changes colour";
+        EXPECT_EQ(effect.changed, inside.pixel_count()) << "the whole inside changes colour";
     }
 }
 

@@ -8,62 +8,20 @@
 #include <vector>
 
 #include "screens/examples/worked_examples.h"
+#include "support/frame_checks.h"
 #include "support/screen_run.h"
 #include "toolkit/graphics_surface.h"
 
 namespace {
 
+using testing_support::all_of_colour;
+using testing_support::Area;
+using testing_support::has_colour;
+using testing_support::only_colours;
 using testing_support::run_screen;
 using testing_support::ScreenRun;
+using testing_support::unchanged;
 using toolkit::PixelBuffer;
-
-struct Area {
-    int left, top, right, bottom;
-};
-
-std::string describe(Area area) {
-    return "(" + std::to_string(area.left) + "," + std::to_string(area.top) + ")-(" +
-           std::to_string(area.right) + "," + std::to_string(area.bottom) + ")";
-}
-
-// Names the first pixel of `area` that is not `colour`.
-testing::AssertionResult all_of_colour(const PixelBuffer& frame, Area area, int colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) != colour)
-                return testing::AssertionFailure()
-                       << "pixel (" << x << "," << y << ") of " << describe(area) << " is colour "
-                       << int(frame.at(x, y)) << ", not " << colour;
-    return testing::AssertionSuccess();
-}
-
-testing::AssertionResult unchanged(const PixelBuffer& before, const PixelBuffer& after, Area area) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (before.at(x, y) != after.at(x, y))
-                return testing::AssertionFailure()
-                       << "pixel (" << x << "," << y << ") went from colour "
-                       << int(before.at(x, y)) << " to " << int(after.at(x, y));
-    return testing::AssertionSuccess();
-}
-
-bool has_colour(const PixelBuffer& frame, Area area, int colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) == colour) return true;
-    return false;
-}
-
-// Names the first pixel of `area` that is neither BLACK nor `colour`.
-testing::AssertionResult only_black_or(const PixelBuffer& frame, Area area, int colour) {
-    for (int y = area.top; y <= area.bottom; ++y)
-        for (int x = area.left; x <= area.right; ++x)
-            if (frame.at(x, y) != BLACK && frame.at(x, y) != colour)
-                return testing::AssertionFailure()
-                       << "pixel (" << x << "," << y << ") of " << describe(area) << " is colour "
-                       << int(frame.at(x, y));
-    return testing::AssertionSuccess();
-}
 
 struct Example {
     const char* name;
@@ -94,7 +52,7 @@ TEST(WorkedExamples2And3, TitleCardShowsOnlyTheYellowTitleAndIsClearedBeforeTheP
         EXPECT_TRUE(all_of_colour(card, {0, 0, 639, 219}, BLACK));
         EXPECT_TRUE(all_of_colour(card, {0, 220, 189, 479}, BLACK));
         EXPECT_TRUE(all_of_colour(card, {190, 300, 639, 479}, BLACK));
-        EXPECT_TRUE(only_black_or(card, {190, 220, 639, 299}, YELLOW));
+        EXPECT_TRUE(only_colours(card, {190, 220, 639, 299}, {BLACK, YELLOW}));
         EXPECT_TRUE(has_colour(card, {190, 220, 639, 299}, YELLOW));
 
         EXPECT_FALSE(has_colour(screen.frame_before("getch"), {0, 0, 639, 479}, YELLOW))
@@ -202,7 +160,7 @@ TEST(WorkedExamples2And3, EveryFloodFillStaysInsideTheOutlineOfItsCellOrBox) {
         for (std::size_t i = 0; i < run.targets.size(); ++i) {
             const auto& flood = screen.floods[i];
             const Area& cell = run.targets[i];
-            SCOPED_TRACE(flood.event + " in " + describe(cell));
+            SCOPED_TRACE(testing::Message() << flood.event << " in " << cell);
             EXPECT_GT(flood.changed, 0);
             EXPECT_GT(flood.left, cell.left);
             EXPECT_GT(flood.top, cell.top);

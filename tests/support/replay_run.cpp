@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,17 +31,6 @@ toolkit::PixelBuffer ReplayRun::frame(std::size_t line_number) const {
 
 toolkit::PixelBuffer ReplayRun::final_frame() const {
     return read_png_frame(folder / "frames" / "final.png").pixels;
-}
-
-std::vector<std::size_t> ReplayRun::lines_starting(const std::string& prefix) const {
-    std::vector<std::size_t> numbers;
-    for (std::size_t i = 0; i < trace.size(); ++i)
-        if (trace[i].rfind(prefix, 0) == 0) numbers.push_back(i + 1);
-    return numbers;
-}
-
-bool ReplayRun::has_line(const std::string& line) const {
-    return std::find(trace.begin(), trace.end(), line) != trace.end();
 }
 
 ReplayRun run_replay(const std::string& keys, const std::string& arguments) {

@@ -82,13 +82,6 @@ void reset_lesson_state() {
 
 }  // namespace
 
-std::vector<std::size_t> ScreenRun::lines_starting(const std::string& prefix) const {
-    std::vector<std::size_t> numbers;
-    for (std::size_t i = 0; i < trace.size(); ++i)
-        if (trace[i].rfind(prefix, 0) == 0) numbers.push_back(i + 1);
-    return numbers;
-}
-
 const toolkit::PixelBuffer& ScreenRun::frame_before(const std::string& prefix,
                                                      std::size_t nth) const {
     const auto numbers = lines_starting(prefix);

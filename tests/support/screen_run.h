@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/recorded_trace.h"
 #include "toolkit/pixel_buffer.h"
 
 namespace testing_support {
@@ -17,18 +18,13 @@ struct FloodEffect {
     int left = 0, top = 0, right = -1, bottom = -1;  // their bounding box
 };
 
-struct ScreenRun {
+struct ScreenRun : RecordedTrace {
     int status = -1;
-    std::vector<std::string> trace;
     // The surface just before each delay, getch and gets, by trace line number.
     std::map<std::size_t, toolkit::PixelBuffer> frames;
     toolkit::PixelBuffer final_surface;  // as it was when the surface was closed
     std::vector<FloodEffect> floods;
 
-    std::vector<std::size_t> lines_starting(const std::string& prefix) const;
-    std::size_t count_lines_starting(const std::string& prefix) const {
-        return lines_starting(prefix).size();
-    }
     // The surface before the `nth` (from 0) trace line that starts with `prefix`.
     const toolkit::PixelBuffer& frame_before(const std::string& prefix, std::size_t nth = 0) const;
 };
