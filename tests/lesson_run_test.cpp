@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "screens/questions/questions.h"
+#include "support/frame_checks.h"
 #include "support/replay_run.h"
 #include "support/screen_run.h"
+#include "toolkit/graphics_surface.h"
 
 using testing_support::run_replay;
 using testing_support::run_screen;
@@ -82,6 +84,22 @@ TEST(AllQuestions, every_answer_path_ends_in_one_mark_with_its_tally_and_no_leak
                 EXPECT_LE(flood.bottom - flood.top + 1, tallest_fill);
             }
         }
+    }
+}
+
+TEST(AllQuestions, the_typed_numerator_takes_the_place_of_the_question_mark) {
+    // An empty numerator is wrong and prints nothing: where the slot was cleared for it, the
+    // slot is empty when "NO!" shows; question 5 keeps its "?" on a wrong numerator.
+    const testing_support::Area answer_slot{415, 90, 438, 122};
+    for (const auto& question : questions) {
+        SCOPED_TRACE(question.name);
+        const auto run = run_screen(question.routine, "\nk");
+        ASSERT_EQ(run.status, 0);
+        const auto& at_the_mark = run.frame_before("delay 2000");
+        if (question.routine == ask_question_5)
+            EXPECT_TRUE(has_colour(at_the_mark, answer_slot, LIGHTGREEN));
+        else
+            EXPECT_TRUE(all_of_colour(at_the_mark, answer_slot, BLACK));
     }
 }
 
