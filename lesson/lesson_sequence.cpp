@@ -30,3 +30,10 @@ void run_lesson() {
     clearviewport();
     closegraph();
 }
+
+void run_one_screen(void (*screen)()) {
+    initgraph(&graph_driver, &graph_mode, "");
+    screen();
+    clearviewport();
+    closegraph();
+}

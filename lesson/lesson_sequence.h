@@ -7,3 +7,5 @@ extern std::int16_t graph_mode;
 
 // Opens the surface, runs every screen in order, clears the screen and closes the surface.
 void run_lesson();
+// The same for one screen alone, as the replay tool and the tests run it.
+void run_one_screen(void (*screen)());

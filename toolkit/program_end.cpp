@@ -11,7 +11,7 @@ void end_program(int status) {
     throw ProgramEnd{status};
 }
 
-int run_to_end(void (*body)()) {
+int run_to_end(const std::function<void()>& body) {
     try {
         body();
         end_program(0);

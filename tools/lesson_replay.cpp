@@ -8,7 +8,6 @@
 
 #include "lesson/lesson_sequence.h"
 #include "platform/headless_backend.h"
-#include "toolkit/graphics_surface.h"
 #include "toolkit/program_end.h"
 #include "toolkit/surface_setup.h"
 #include "tools/screen_table.h"
@@ -17,16 +16,6 @@
 namespace {
 
 constexpr int usage_status = 2;
-
-tools::ScreenRoutine chosen_screen = nullptr;
-
-// One screen from the program's own fresh state, opened and closed as the lesson does.
-void run_chosen_screen() {
-    initgraph(&graph_driver, &graph_mode, "");
-    chosen_screen();
-    clearviewport();
-    closegraph();
-}
 
 int usage(const char* problem) {
     std::fprintf(stderr, "lesson-replay: %s\n", problem);
@@ -38,6 +27,7 @@ int usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tools::ScreenRoutine chosen_screen = nullptr;
     std::string trace_path;
     std::string frames_dir;
     for (int i = 1; i < argc; ++i) {
@@ -67,7 +57,13 @@ int main(int argc, char** argv) {
     platform::HeadlessBackend backend(std::cin);
     toolkit::use_backend(&backend);
     toolkit::set_event_log(&recorder);
-    const int status = toolkit::run_to_end(chosen_screen ? run_chosen_screen : run_lesson);
+    // One screen starts from the program's own fresh state: this process runs nothing else.
+    const int status = toolkit::run_to_end([chosen_screen] {
+        if (chosen_screen)
+            run_one_screen(chosen_screen);
+        else
+            run_lesson();
+    });
     toolkit::set_event_log(nullptr);
     return status;
 }

@@ -59,15 +59,6 @@ private:
     toolkit::PixelBuffer before_flood_;
 };
 
-void (*routine_to_run)() = nullptr;
-
-void run_routine_on_open_surface() {
-    initgraph(&graph_driver, &graph_mode, "");
-    routine_to_run();
-    clearviewport();
-    closegraph();
-}
-
 // The state the program starts with, so that runs in one process do not see each other.
 void reset_lesson_state() {
     correct_count = 0;
@@ -98,8 +89,7 @@ ScreenRun run_screen(void (*routine)(), const std::string& keys) {
     reset_lesson_state();
     toolkit::use_backend(&backend);
     toolkit::set_event_log(&recorder);
-    routine_to_run = routine;
-    run.status = toolkit::run_to_end(run_routine_on_open_surface);
+    run.status = toolkit::run_to_end([routine] { run_one_screen(routine); });
     toolkit::set_event_log(nullptr);
     return run;
 }
