@@ -2,11 +2,11 @@
 // A back end with no screen: keys come as bytes from a stream, waits take no time.
 #include <istream>
 
-#include "platform/backend.h"
+#include "toolkit/backend.h"
 
 namespace platform {
 
-class HeadlessBackend : public Backend {
+class HeadlessBackend : public toolkit::Backend {
 public:
     explicit HeadlessBackend(std::istream& keys) : keys_(keys) {}
 

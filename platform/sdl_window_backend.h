@@ -10,14 +10,14 @@
 
 #include <SDL.h>
 
-#include "platform/backend.h"
+#include "toolkit/backend.h"
 #include "platform/line_editor.h"
 #include "platform/type_ahead.h"
 #include "platform/window_view.h"
 
 namespace platform {
 
-class SdlWindowBackend : public Backend {
+class SdlWindowBackend : public toolkit::Backend {
 public:
     std::string open(toolkit::PixelBuffer& surface) override;
     void close() override;

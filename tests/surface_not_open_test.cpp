@@ -4,14 +4,14 @@
 #include <string>
 
 #include "lesson/lesson_sequence.h"
-#include "platform/backend.h"
+#include "toolkit/backend.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/program_end.h"
 #include "toolkit/surface_setup.h"
 
 namespace {
 
-class BackendWithNoDisplay : public platform::Backend {
+class BackendWithNoDisplay : public toolkit::Backend {
 public:
     std::string open(toolkit::PixelBuffer&) override { return "no display to show it on"; }
     void close() override {}

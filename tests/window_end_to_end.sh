@@ -60,7 +60,7 @@ if ! eventually test -s "$work/display"; then
   exit 1
 fi
 export DISPLAY=":$(cat "$work/display")"
-evilwm >"$work/wm.log" 2>&1 &
+evilwm -fn fixed >"$work/wm.log" 2>&1 &
 started+=($!)
 
 # The frame the replay tool shows at its first pause.

@@ -21,7 +21,7 @@ namespace {
 struct Surface {
     toolkit::PixelBuffer pixels;
     bool open = false;
-    platform::Backend* backend = nullptr;
+    toolkit::Backend* backend = nullptr;
     std::uint8_t colour = WHITE;
     std::uint8_t fill_colour = WHITE;
     int font = DEFAULT_FONT;
@@ -72,8 +72,8 @@ int bitmap_scale() { return surface().font == DEFAULT_FONT ? surface().size : 1;
 
 namespace toolkit {
 
-void use_backend(platform::Backend* backend) { surface().backend = backend; }
-platform::Backend& current_backend() { return *surface().backend; }
+void use_backend(Backend* backend) { surface().backend = backend; }
+Backend& current_backend() { return *surface().backend; }
 
 void use_stroke_font_file(const std::string& path) {
     surface().stroke_font_file = path;

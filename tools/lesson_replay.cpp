@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
+#include <variant>
 
+#include "lesson/command_line.h"
 #include "lesson/lesson_sequence.h"
 #include "platform/headless_backend.h"
 #include "toolkit/program_end.h"
@@ -15,43 +16,37 @@
 
 namespace {
 
-constexpr int usage_status = 2;
-
-int usage(const char* problem) {
-    std::fprintf(stderr, "lesson-replay: %s\n", problem);
-    std::fputs("usage: lesson-replay [--trace FILE] [--frames DIR] [--screen ROUTINE] < KEYS\n",
-               stderr);
-    return usage_status;
-}
+constexpr lesson::OptionSpec options[] = {
+    {"trace", "FILE", "write every drawing, wait and read to FILE, one event a line"},
+    {"frames", "DIR", "write the surface as a PNG into DIR before every wait and read"},
+    {"screen", "ROUTINE", "run one screen routine (show_title .. show_score) instead of the lesson"},
+};
+constexpr lesson::ProgramSpec program{
+    "lesson-replay", "[OPTION]... < KEYS",
+    "Runs the lesson on a surface in memory, with keys from standard input and virtual time.",
+    options};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto command_line = lesson::read_command_line(program, argc, argv);
+    if (const int* status = std::get_if<int>(&command_line)) return *status;
+    const auto& given = std::get<lesson::CommandLine>(command_line);
+
     tools::ScreenRoutine chosen_screen = nullptr;
-    std::string trace_path;
-    std::string frames_dir;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        if (i + 1 >= argc) return usage("each option takes a value");
-        const char* value = argv[++i];
-        if (option == "--trace" && trace_path.empty()) {
-            trace_path = value;
-        } else if (option == "--frames" && frames_dir.empty()) {
-            frames_dir = value;
-        } else if (option == "--screen" && !chosen_screen) {
-            chosen_screen = tools::find_screen(value);
-            if (!chosen_screen) return usage("no such screen routine");
-        } else {
-            return usage("unknown or repeated option");
-        }
+    if (given.has("screen")) {
+        chosen_screen = tools::find_screen(given.value("screen"));
+        if (!chosen_screen)
+            return lesson::report_usage_error(program, "no screen routine '" + given.value("screen") + "'");
     }
+    const std::string frames_dir = given.value("frames");
     if (!frames_dir.empty()) {
         std::error_code error;
         std::filesystem::create_directories(frames_dir, error);
-        if (error) return usage("cannot make the frames folder");
+        if (error) return lesson::report_usage_error(program, "cannot make the frames folder");
     }
-    tools::TraceRecorder recorder(trace_path, frames_dir);
-    if (!recorder.ok()) return usage("cannot write the trace file");
+    tools::TraceRecorder recorder(given.value("trace"), frames_dir);
+    if (!recorder.ok()) return lesson::report_usage_error(program, "cannot write the trace file");
 
     std::ios::sync_with_stdio(false);
     platform::HeadlessBackend backend(std::cin);

@@ -1,18 +1,19 @@
 #pragma once
 // What the lesson needs of a platform: show the surface, wait, read a key, read a line, close.
-// Each back end (desktop window, headless replay) implements this and nothing more.
+// The surface owns this seam; each back end in platform/ (desktop window, headless replay)
+// implements it and nothing more.
 #include <optional>
 #include <string>
 
 #include "toolkit/pixel_buffer.h"
 
-namespace platform {
+namespace toolkit {
 
 class Backend {
 public:
     virtual ~Backend() = default;
     // Shows `surface` from now on. Returns an empty string, or why it cannot be shown.
-    virtual std::string open(toolkit::PixelBuffer& surface) = 0;
+    virtual std::string open(PixelBuffer& surface) = 0;
     virtual void close() = 0;
     // Waits `milliseconds` while the surface stays shown; false when the pupil has left.
     virtual bool wait(int milliseconds) = 0;
@@ -24,4 +25,4 @@ public:
     virtual std::optional<std::string> read_line(int column) = 0;
 };
 
-}  // namespace platform
+}  // namespace toolkit

@@ -1,0 +1,68 @@
+#pragma once
+// The command line of the lesson's programs, read by GNU conventions: long options only, each
+// at most once, "--name value" or "--name=value", "--" ends the options. Each program lists its
+// options once, in a table; the usage text is written from that table.
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace lesson {
+
+struct OptionSpec {
+    std::string_view name;        // without the leading "--"
+    std::string_view value_name;  // empty for an option that takes no value
+    std::string_view help;
+    // The value may be left out; it is then taken from the next argument only when that is no
+    // option ("--results-summary" or "--results-summary FILE").
+    bool value_optional = false;
+};
+
+struct ProgramSpec {
+    std::string_view name;
+    std::string_view synopsis;  // what follows the name in the usage line, e.g. "[OPTION]... < KEYS"
+    std::string_view summary;   // one sentence on what the program does
+    std::span<const OptionSpec> options;
+};
+
+// The options given, by name; an option without a value maps to an empty string.
+class CommandLine {
+public:
+    bool has(std::string_view name) const { return values_.find(name) != values_.end(); }
+    // The option's value, or `fallback` when it was not given or came without one.
+    std::string value(std::string_view name, std::string_view fallback = {}) const;
+
+    void add(std::string_view name, std::string value) { values_.emplace(name, std::move(value)); }
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// What the arguments asked for: the options, or an error that names the bad argument.
+// --help and --version are understood by every program.
+struct ParsedCommandLine {
+    CommandLine options;
+    std::string error;
+    bool help = false;
+    bool version = false;
+};
+
+ParsedCommandLine parse_command_line(const ProgramSpec& program,
+                                     const std::vector<std::string_view>& arguments);
+
+std::string usage_text(const ProgramSpec& program);
+
+constexpr int usage_status = 2;
+
+// Parses argv: the options to run with, or the status to exit with at once after --help and
+// --version (0, printed to standard output) or an error (2, printed with the usage to standard
+// error).
+std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int argc,
+                                                 char** argv);
+
+// Reports a value the program itself found wrong, as a parse error is reported; returns 2.
+int report_usage_error(const ProgramSpec& program, const std::string& error);
+
+}  // namespace lesson

@@ -1,0 +1,82 @@
+// The shared command-line reader: GNU long options, errors that name the bad argument, and a
+// usage text written from the option table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lesson/command_line.h"
+
+namespace {
+
+constexpr lesson::OptionSpec options[] = {
+    {"trace", "FILE", "write the trace"},
+    {"window", "", "start in a window"},
+    {"summary", "FILE", "print a summary", true},
+};
+constexpr lesson::ProgramSpec program{"prog", "[OPTION]...", "Does things.", options};
+
+lesson::ParsedCommandLine parse(std::vector<std::string_view> arguments) {
+    return lesson::parse_command_line(program, arguments);
+}
+
+struct Refused {
+    std::vector<std::string_view> arguments;
+    std::string error;
+};
+
+}  // namespace
+
+TEST(CommandLine, reads_values_separate_or_after_an_equals_sign) {
+    const auto parsed = parse({"--trace", "a b.txt", "--window", "--summary=s.csv"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.value("trace"), "a b.txt");
+    EXPECT_TRUE(parsed.options.has("window"));
+    EXPECT_EQ(parsed.options.value("summary"), "s.csv");
+    EXPECT_FALSE(parsed.help || parsed.version);
+}
+
+TEST(CommandLine, an_optional_value_is_taken_only_from_an_argument_that_is_no_option) {
+    EXPECT_EQ(parse({"--summary", "file.csv"}).options.value("summary"), "file.csv");
+    const auto bare = parse({"--summary", "--window"});
+    ASSERT_EQ(bare.error, "");
+    EXPECT_TRUE(bare.options.has("summary"));
+    EXPECT_EQ(bare.options.value("summary", "default.csv"), "default.csv");
+    EXPECT_TRUE(bare.options.has("window"));
+    EXPECT_TRUE(parse({"--summary"}).options.has("summary"));
+}
+
+TEST(CommandLine, help_and_version_are_understood_by_every_program) {
+    EXPECT_TRUE(parse({"--help"}).help);
+    EXPECT_TRUE(parse({"--version"}).version);
+    EXPECT_EQ(parse({"--"}).error, "");
+}
+
+TEST(CommandLine, every_error_names_the_bad_argument) {
+    const Refused cases[] = {
+        {{"--colour", "red"}, "unknown option '--colour'"},
+        {{"--colour=red"}, "unknown option '--colour'"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"-w"}, "unexpected argument '-w'"},
+        {{"-"}, "unexpected argument '-'"},
+        {{"--", "--window"}, "unexpected argument '--window'"},
+        {{"--trace"}, "option '--trace' needs a value (FILE)"},
+        {{"--trace", ""}, "option '--trace' takes no empty value"},
+        {{"--trace="}, "option '--trace' takes no empty value"},
+        {{"--trace", "a", "--trace", "b"}, "option '--trace' given twice"},
+        {{"--window=yes"}, "option '--window' takes no value"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(testing::PrintToString(refused.arguments));
+        EXPECT_EQ(parse(refused.arguments).error, refused.error);
+    }
+}
+
+TEST(CommandLine, the_usage_lists_every_option_with_its_value) {
+    const std::string usage = lesson::usage_text(program);
+    EXPECT_EQ(usage.rfind("usage: prog [OPTION]...\nDoes things.\n", 0), 0u) << usage;
+    for (const char* line : {"  --trace FILE", "  --window", "  --summary [FILE]", "  --help",
+                             "  --version"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+}
