@@ -13,55 +13,16 @@ replay=$2
 probe=$3
 title="Subtracting Fractions with Borrowing"
 
-for tool in Xvfb evilwm xdotool import compare convert; do
-  if ! command -v "$tool" >/dev/null; then
-    # CI installs every tool: there a missing one is a fault of the set-up, not a reason to skip.
-    if [[ -n ${CI:-} ]]; then
-      echo "FAIL: $tool is not installed"
-      exit 1
-    fi
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/support/x_session.sh"
+require_tools Xvfb evilwm xdotool import compare convert
 
 work=$(mktemp -d)
-started=()
-failures=0
-
-stop_started() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  started=()
-}
 trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
-
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-# Runs "$@" until it succeeds; gives up after about 20 s so that a fault cannot hang the test.
-eventually() {
-  for _ in $(seq 200); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The screen: 1280 x 1024 takes the surface at scale 2, 1280 x 960, 32 rows of black above
 # and below.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-started+=($!)
-exec 3>&-
-if ! eventually test -s "$work/display"; then
-  echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
-  exit 1
-fi
-export DISPLAY=":$(cat "$work/display")"
-evilwm -fn fixed >"$work/wm.log" 2>&1 &
-started+=($!)
+start_display 1280x1024
+start_window_manager
 
 # The frame the replay tool shows at its first pause.
 printf '\033' | "$replay" --trace "$work/trace" --frames "$work/frames" >/dev/null
@@ -71,37 +32,6 @@ if [[ ! -f $pause_frame ]]; then
   echo "FAIL: the replay tool wrote no frame for its first pause"
   exit 1
 fi
-
-program_pid=
-window=
-
-# Starts a program and waits for its window.
-start() {
-  "$1" >"$work/out" 2>"$work/err" &
-  program_pid=$!
-  started+=("$program_pid")
-  window=$(timeout 20 xdotool search --sync --name "$title" | head -1)
-  [[ -n $window ]] || fail "$1 opened no window titled \"$title\""
-}
-
-# Checks that the program ends with `status`; gives up after about 20 s.
-ends_with() {
-  local status=$1 what=$2
-  if ! eventually eval '! kill -0 "$program_pid" 2>/dev/null'; then
-    fail "$what: the program did not end"
-    return
-  fi
-  wait "$program_pid"
-  local got=$?
-  ((got == status)) || fail "$what: exit status $got, expected $status ($(cat "$work/err"))"
-}
-
-geometry() {
-  xdotool getwindowgeometry --shell "$window" 2>/dev/null |
-    awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'
-}
-
-shot() { import -window root "$work/shot.png" 2>/dev/null; }
 
 # Whether the window, at X Y WIDTH HEIGHT on the screen, shows `frame` scaled by SCALE at
 # LEFT TOP inside it with black all around: every screen pixel of the window is compared.
@@ -125,7 +55,6 @@ windowed_shows_pause_frame() {
     window_shows "$pause_frame" 1 0 0 "${g[0]}" "${g[1]}" 640 480
 }
 
-press() { xdotool windowfocus --sync "$window" key "$@"; }
 
 echo "== the first pause, full screen and windowed; bare modifiers and Alt+Enter are no keys; ESC"
 start "$lesson"

@@ -1,0 +1,101 @@
+# Helpers for tests of the real window, sourced by the end-to-end scripts: a virtual X display,
+# an optional window manager, programs started and checked, keys and screenshots.
+# The sourcing script sets `work` (a scratch folder) and calls stop_started on exit.
+
+started=()
+failures=0
+
+stop_started() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+  started=()
+}
+
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# Runs "$@" until it succeeds; gives up after about 20 s so that a fault cannot hang the test.
+eventually() {
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Exits the test unless the tools are installed; a missing one is a fault of CI's set-up, not
+# a reason to skip there.
+require_tools() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    if [[ -n ${CI:-} ]]; then
+      echo "FAIL: $tool is not installed"
+      exit 1
+    fi
+    echo "SKIP: $tool is not installed"
+    exit 77
+  done
+}
+
+# Starts an X server of WIDTHxHEIGHT and points DISPLAY at it; the test ends at once if it
+# does not come up.
+start_display() {
+  local size=$1
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  started+=($!)
+  exec 3>&-
+  if ! eventually test -s "$work/display"; then
+    echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
+    exit 1
+  fi
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# Starts the small window manager; the test ends at once, with its reason, if it is not
+# running a moment later (it exits at once when it cannot start, e.g. without a font).
+start_window_manager() {
+  # `fixed` is built into every X server; the font packages a fresh machine lacks are not.
+  evilwm -fn fixed >"$work/wm.log" 2>&1 &
+  local wm=$!
+  started+=("$wm")
+  sleep 0.3
+  if ! kill -0 "$wm" 2>/dev/null; then
+    echo "FAIL: the window manager did not start: $(cat "$work/wm.log")"
+    exit 1
+  fi
+}
+
+program_pid=
+window=
+
+# Starts a program and waits for its window, titled `title`.
+start() {
+  "$1" >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  started+=("$program_pid")
+  window=$(timeout 20 xdotool search --sync --name "$title" | head -1)
+  [[ -n $window ]] || fail "$1 opened no window titled \"$title\""
+}
+
+# Checks that the program ends with `status`; gives up after about 20 s.
+ends_with() {
+  local status=$1 what=$2
+  if ! eventually eval '! kill -0 "$program_pid" 2>/dev/null'; then
+    fail "$what: the program did not end"
+    return
+  fi
+  wait "$program_pid"
+  local got=$?
+  ((got == status)) || fail "$what: exit status $got, expected $status ($(cat "$work/err"))"
+}
+
+geometry() {
+  xdotool getwindowgeometry --shell "$window" 2>/dev/null |
+    awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'
+}
+
+shot() { import -window root "$work/shot.png" 2>/dev/null; }
+
+press() { xdotool windowfocus --sync "$window" key "$@"; }
