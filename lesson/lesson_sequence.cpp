@@ -5,28 +5,39 @@
 #include "screens/opening/opening_screens.h"
 #include "screens/questions/questions.h"
 #include "toolkit/graphics_surface.h"
+#include "toolkit/lesson_progress.h"
 
 std::int16_t graph_driver = DETECT;
 std::int16_t graph_mode = 0;
 
+namespace {
+
+// Each screen by name, so that the record knows which question is asked and where the pupil left.
+void run_screen(std::string_view name, void (*screen)()) {
+    toolkit::report_screen_started(name);
+    screen();
+}
+
+}  // namespace
+
 void run_lesson() {
     initgraph(&graph_driver, &graph_mode, "");
-    show_title();
-    show_introduction();
-    show_example_1();
-    show_example_2();
-    show_example_3();
-    ask_question_1();
-    ask_question_2();
-    ask_question_3();
-    ask_question_4();
-    ask_question_5();
-    ask_question_6();
-    ask_question_7();
-    ask_question_8();
-    ask_question_9();
-    ask_question_10();
-    show_score();
+    run_screen("show_title", show_title);
+    run_screen("show_introduction", show_introduction);
+    run_screen("show_example_1", show_example_1);
+    run_screen("show_example_2", show_example_2);
+    run_screen("show_example_3", show_example_3);
+    run_screen("ask_question_1", ask_question_1);
+    run_screen("ask_question_2", ask_question_2);
+    run_screen("ask_question_3", ask_question_3);
+    run_screen("ask_question_4", ask_question_4);
+    run_screen("ask_question_5", ask_question_5);
+    run_screen("ask_question_6", ask_question_6);
+    run_screen("ask_question_7", ask_question_7);
+    run_screen("ask_question_8", ask_question_8);
+    run_screen("ask_question_9", ask_question_9);
+    run_screen("ask_question_10", ask_question_10);
+    run_screen("show_score", show_score);
     clearviewport();
     closegraph();
 }

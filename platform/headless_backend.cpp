@@ -9,9 +9,17 @@ std::string HeadlessBackend::open(toolkit::PixelBuffer& surface) {
     return {};
 }
 
+bool HeadlessBackend::wait(int milliseconds) {
+    waited_ms_ += milliseconds;
+    return true;
+}
+
 std::optional<int> HeadlessBackend::read_key() {
     const int byte = keys_.get();
-    if (byte == std::istream::traits_type::eof()) return std::nullopt;
+    if (byte == std::istream::traits_type::eof()) {
+        left_ = toolkit::Leaving::input_ended;
+        return std::nullopt;
+    }
     return byte;
 }
 
@@ -30,7 +38,10 @@ std::optional<std::string> HeadlessBackend::read_line(int column) {
         else
             editor.type(static_cast<char>(byte));
     }
-    if (!any_byte) return std::nullopt;
+    if (!any_byte) {
+        left_ = toolkit::Leaving::input_ended;
+        return std::nullopt;
+    }
     return editor.text();
 }
 

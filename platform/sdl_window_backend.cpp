@@ -77,6 +77,12 @@ std::optional<std::string> SdlWindowBackend::read_line(int column) {
     return editor.text();
 }
 
+toolkit::Leaving SdlWindowBackend::why_left() const {
+    if (window_closed_) return toolkit::Leaving::window_closed;
+    if (leave_signal_caught()) return toolkit::Leaving::signal;
+    return toolkit::Leaving::not_left;
+}
+
 bool SdlWindowBackend::pupil_left() const { return window_closed_ || leave_signal_caught(); }
 
 void SdlWindowBackend::handle_next_event(std::uint64_t timeout_ms) {

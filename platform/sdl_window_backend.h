@@ -24,6 +24,7 @@ public:
     bool wait(int milliseconds) override;
     std::optional<int> read_key() override;
     std::optional<std::string> read_line(int column) override;
+    toolkit::Leaving why_left() const override;
 
 private:
     bool pupil_left() const;

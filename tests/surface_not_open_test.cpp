@@ -18,6 +18,7 @@ public:
     bool wait(int) override { return true; }
     std::optional<int> read_key() override { return 13; }
     std::optional<std::string> read_line(int) override { return ""; }
+    toolkit::Leaving why_left() const override { return toolkit::Leaving::not_left; }
 };
 
 void open_then_draw() {

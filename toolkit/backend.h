@@ -9,6 +9,9 @@
 
 namespace toolkit {
 
+// How the pupil left through the back end, as a wait or read reported it.
+enum class Leaving { not_left, window_closed, signal, input_ended };
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -23,6 +26,8 @@ public:
     // One typed line, echoed on the surface from text `column` of row 1 while it is typed,
     // or nothing when the pupil has left or the input has ended.
     virtual std::optional<std::string> read_line(int column) = 0;
+    // Why a wait or read last reported that the pupil has left; not_left while none has.
+    virtual Leaving why_left() const = 0;
 };
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
+#include "toolkit/lesson_progress.h"
 #include "toolkit/text_output.h"
 #include "toolkit/text_styles.h"
 
@@ -11,6 +12,7 @@ std::int16_t tried_count = 0;
 void mark_correct() {
     ++correct_count;
     ++tried_count;
+    toolkit::report_question_marked(true);
     set_numeral_style();
     setcolor(YELLOW);
     print_at(210, 380, "CORRECT");
@@ -18,6 +20,8 @@ void mark_correct() {
 
 void mark_wrong() {
     ++tried_count;
+    // Told before the 2000 ms wait: the question is over even if the pupil leaves during it.
+    toolkit::report_question_marked(false);
     setcolor(LIGHTRED);
     set_numeral_style();
     print_at(500, 100, "NO!");

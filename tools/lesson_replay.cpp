@@ -8,8 +8,10 @@
 
 #include "lesson/command_line.h"
 #include "lesson/lesson_sequence.h"
+#include "lesson/results_clock.h"
+#include "lesson/results_setup.h"
 #include "platform/headless_backend.h"
-#include "toolkit/program_end.h"
+#include "toolkit/lesson_progress.h"
 #include "toolkit/surface_setup.h"
 #include "tools/screen_table.h"
 #include "tools/trace_recorder.h"
@@ -20,6 +22,11 @@ constexpr lesson::OptionSpec options[] = {
     {"trace", "FILE", "write every drawing, wait and read to FILE, one event a line"},
     {"frames", "DIR", "write the surface as a PNG into DIR before every wait and read"},
     {"screen", "ROUTINE", "run one screen routine (show_title .. show_score) instead of the lesson"},
+    lesson::pupil_option,
+    lesson::results_option,
+    {"clock", "TIME",
+     "date the results record from TIME (e.g. 2026-12-22T10:00:00+01:00) and time it by the "
+     "virtual waits"},
 };
 constexpr lesson::ProgramSpec program{
     "lesson-replay", "[OPTION]... < KEYS",
@@ -45,6 +52,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(frames_dir, error);
         if (error) return lesson::report_usage_error(program, "cannot make the frames folder");
     }
+    if (given.has("clock") && !lesson::is_start_time(given.value("clock")))
+        return lesson::report_usage_error(program, "'" + given.value("clock") +
+                                                       "' is no time like 2026-12-22T10:00:00+01:00");
+    const auto record = lesson::read_record_settings(program, given, "");
+    if (const int* status = std::get_if<int>(&record)) return *status;
     tools::TraceRecorder recorder(given.value("trace"), frames_dir);
     if (!recorder.ok()) return lesson::report_usage_error(program, "cannot write the trace file");
 
@@ -52,13 +64,21 @@ int main(int argc, char** argv) {
     platform::HeadlessBackend backend(std::cin);
     toolkit::use_backend(&backend);
     toolkit::set_event_log(&recorder);
+    const lesson::SystemClock system_clock;
+    const lesson::FixedClock fixed_clock(given.value("clock"), [&backend] { return backend.waited_ms(); });
+    const lesson::RunClock& clock = given.has("clock") ? static_cast<const lesson::RunClock&>(fixed_clock)
+                                                       : system_clock;
     // One screen starts from the program's own fresh state: this process runs nothing else.
-    const int status = toolkit::run_to_end([chosen_screen] {
-        if (chosen_screen)
-            run_one_screen(chosen_screen);
-        else
-            run_lesson();
-    });
+    const int status = lesson::run_recorded(
+        program, std::get<lesson::RecordSettings>(record), backend, clock,
+        [chosen_screen, &given] {
+            if (chosen_screen) {
+                toolkit::report_screen_started(given.value("screen"));
+                run_one_screen(chosen_screen);
+            } else {
+                run_lesson();
+            }
+        });
     toolkit::set_event_log(nullptr);
     return status;
 }

@@ -1,0 +1,36 @@
+#include "lesson/results_clock.h"
+
+#include <ctime>
+#include <regex>
+
+namespace lesson {
+
+SystemClock::SystemClock() : started_(std::chrono::steady_clock::now()) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    // strftime writes the offset as +0100; ISO 8601's extended form wants +01:00.
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
+    start_time_ = text;
+    start_time_.insert(start_time_.size() - 2, ":");
+}
+
+long long SystemClock::seconds_since_start() const {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                            started_)
+        .count();
+}
+
+bool is_start_time(std::string_view text) {
+    static const std::regex pattern(
+        R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(Z|[+-](\d{2}):(\d{2})))");
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(text.begin(), text.end(), parts, pattern)) return false;
+    auto number = [&parts](int index) { return std::stoi(parts[index].str()); };
+    const bool offset_in_range = parts[7] == "Z" || (number(8) <= 23 && number(9) <= 59);
+    return number(2) >= 1 && number(2) <= 12 && number(3) >= 1 && number(3) <= 31 &&
+           number(4) <= 23 && number(5) <= 59 && number(6) <= 60 && offset_in_range;
+}
+
+}  // namespace lesson
