@@ -1,8 +1,9 @@
 #pragma once
 // A file the record only ever appends to. Each line goes in with one write(2) on a descriptor
 // opened with O_APPEND, so lines of two runs writing at once never mix, and a crash loses at
-// most the line being written. A file that cannot be written gives one warning on standard
-// error and is left alone from then on: the lesson goes on as if nothing had happened.
+// most the line being written; an advisory lock besides keeps a run that is opening the file
+// from seeing another's line half written. A file that cannot be written gives one warning on
+// standard error and is left alone from then on: the lesson goes on as if nothing had happened.
 #include <string>
 
 namespace lesson {
@@ -21,11 +22,15 @@ public:
     void flush_to_disk();
 
 private:
+    // Under the lock: the first line into an empty file, or a look at the end of another.
+    void begin(const std::string& first_line);
+    void write_line(const std::string& line);
     void give_up(const char* doing, int error);
 
     std::string path_;
     std::string program_;
     int fd_ = -1;
+    bool given_up_ = false;
     // Another writer's last line, or a torn one, may lack its line ending: ours starts a new line.
     bool starts_mid_line_ = false;
 };

@@ -5,45 +5,19 @@
 #include <vector>
 
 #include "screens/questions/questions.h"
+#include "support/answer_keys.h"
 #include "support/frame_checks.h"
 #include "support/replay_run.h"
 #include "support/screen_run.h"
 #include "toolkit/graphics_surface.h"
 
+using testing_support::keys_before_the_questions;
+using testing_support::keys_for;
+using testing_support::questions;
 using testing_support::run_replay;
 using testing_support::run_screen;
 
 namespace {
-
-struct Question {
-    const char* name;
-    void (*routine)();
-    std::vector<std::string> right_answers;  // one per stage
-};
-
-const Question questions[] = {
-    {"ask_question_1", ask_question_1, {"7", "4/5", "3"}},
-    {"ask_question_2", ask_question_2, {"11", "6/8", "1", "1 3/4"}},
-    {"ask_question_3", ask_question_3, {"17", "10/12", "2", "2 5/6"}},
-    {"ask_question_4", ask_question_4, {"13", "6/8", "2", "2 3/4"}},
-    {"ask_question_5", ask_question_5, {"7", "3/5", "4"}},
-    {"ask_question_6", ask_question_6, {"11", "4/8", "2", "2 1/2"}},
-    {"ask_question_7", ask_question_7, {"7", "2/6", "2", "2 1/3"}},
-    {"ask_question_8", ask_question_8, {"9", "6/7", "2"}},
-    {"ask_question_9", ask_question_9, {"13", "6/10", "2", "2 3/5"}},
-    {"ask_question_10", ask_question_10, {"5", "2/4", "3", "3 1/2"}},
-};
-
-// The keys for a question: the right answers up to `wrong_stage` (none wrong: -1), a wrong
-// answer there, and a key at the closing pause.
-std::string keys_for(const Question& question, int wrong_stage) {
-    std::string keys;
-    for (int stage = 0; stage < static_cast<int>(question.right_answers.size()); ++stage) {
-        if (stage == wrong_stage) return keys + question.right_answers[stage] + " \n" + "k";
-        keys += question.right_answers[stage] + "\n";
-    }
-    return keys + "k";
-}
 
 bool drew(const testing_support::ScreenRun& run, const std::string& text) {
     const std::string quoted = " \"" + text + "\"";
@@ -53,9 +27,6 @@ bool drew(const testing_support::ScreenRun& run, const std::string& text) {
             return true;
     return false;
 }
-
-// A key at each pause of the title (1), the introduction (1) and the examples (5, 6 and 5).
-const std::string keys_before_the_questions = "k" "k" "kkkkk" "kkkkkk" "kkkkk";
 
 // The largest thing a fill may take: a whole box, 71 x 37 pixels with its outline.
 constexpr int widest_fill = 71;
@@ -118,9 +89,7 @@ TEST(AllQuestions, the_score_counts_one_try_each_and_one_right_each_answered_rig
 }
 
 TEST(Lesson, runs_every_screen_in_order_from_title_to_score) {
-    std::string keys = keys_before_the_questions;
-    for (const auto& question : questions) keys += keys_for(question, -1);
-    const auto run = run_replay(keys + "k");
+    const auto run = run_replay(testing_support::keys_all_right());
     ASSERT_EQ(run.status, 0) << run.error_output;
     // Each screen's first text, in the order the pupil meets them.
     const std::vector<std::string> landmarks = {

@@ -1,0 +1,300 @@
+// The results record's file: CSV as RFC 4180 has it, rows a reader of any version can take,
+// appends that never tear, the summary a teacher reads, and where the file lives.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "lesson/results_clock.h"
+#include "lesson/results_csv.h"
+#include "lesson/results_file.h"
+#include "lesson/results_rows.h"
+#include "lesson/results_setup.h"
+#include "lesson/results_summary.h"
+#include "platform/headless_backend.h"
+#include "support/python_csv.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "results-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+std::string file_text(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// An environment variable set for one test, and put back after.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { old_.empty() ? unsetenv(name_) : setenv(name_, old_.c_str(), 1); }
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+const std::string seventy_nine = "1, 2, \"3\", 4 and 5/6," + std::string(79 - 21 - 1, 'x') + "\"";
+
+lesson::QuestionRow question_with_first_answer(const std::string& answer) {
+    lesson::QuestionRow row;
+    row.started = "2026-12-22T10:00:00+01:00";
+    row.pupil = "Zoë \"Z\", Class 3";
+    row.question = 1;
+    row.stages[0] = lesson::Stage{answer, false};
+    row.counted_correct = false;
+    return row;
+}
+
+}  // namespace
+
+TEST(ResultsCsv, quotes_only_fields_that_need_it_and_reads_them_back) {
+    struct Case {
+        std::vector<std::string> fields;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"1", "4/5", ""}, "1,4/5,\r\n"},
+        {{"a, b"}, "\"a, b\"\r\n"},
+        {{"say \"7\""}, "\"say \"\"7\"\"\"\r\n"},
+        {{"\""}, "\"\"\"\"\r\n"},
+        {{" 7", "7 ", "1  3/4"}, "\" 7\",\"7 \",1  3/4\r\n"},
+        {{"Zoë"}, "Zoë\r\n"},
+    };
+    for (const auto& [fields, line] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(lesson::csv_line(fields), line);
+        EXPECT_EQ(lesson::csv_fields(line.substr(0, line.size() - 2)), fields);
+    }
+}
+
+TEST(ResultsCsv, a_line_that_is_not_well_formed_is_refused) {
+    for (const char* line : {"1,\"open", "1,ab\"c\",2", "1,\"closed\"after", "\"a\"\"", "1\r2"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(lesson::csv_fields(line));
+    }
+}
+
+TEST(ResultsCsv, answers_with_commas_quotes_and_79_characters_round_trip_through_pythons_reader) {
+    ASSERT_EQ(seventy_nine.size(), 79u);
+    const std::vector<std::string> answers = {seventy_nine, "a, b", "\"", " 7 ", "", "=1+1", "'x"};
+    TempFolder folder;
+    const fs::path file = folder.path / "results.csv";
+    {
+        lesson::AppendOnlyFile record(file.string(), lesson::header_line(), "test");
+        for (const auto& answer : answers) record.append(lesson::row_line(question_with_first_answer(answer)));
+    }
+    const auto rows = testing_support::read_with_python_csv(file);
+    ASSERT_EQ(rows.size(), answers.size() + 1);
+    EXPECT_EQ(rows[0].at(5), "answer_1");
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(answers[i]);
+        EXPECT_EQ(rows[i + 1].at(2), "Zoë \"Z\", Class 3");
+        // What a spreadsheet would take for a formula shows behind a ' there.
+        const bool guarded = answers[i] == "=1+1" || answers[i] == "'x";
+        EXPECT_EQ(rows[i + 1].at(5), guarded ? "'" + answers[i] : answers[i]);
+    }
+    // This program's own reader takes the guard off again.
+    std::istringstream lines(file_text(file));
+    std::string line;
+    std::getline(lines, line);
+    for (const auto& answer : answers) {
+        std::getline(lines, line);
+        line.pop_back();  // the CR
+        const auto row = std::get<lesson::QuestionRow>(lesson::read_row(line));
+        EXPECT_EQ(row.stages[0]->answer, answer);
+    }
+}
+
+TEST(ResultsFile, the_header_goes_only_into_a_new_or_empty_file_and_other_content_stays) {
+    TempFolder folder;
+    const fs::path fresh = folder.path / "fresh.csv";
+    const fs::path empty = folder.path / "empty.csv";
+    const fs::path other = folder.path / "other.csv";
+    std::ofstream(empty).flush();
+    std::ofstream(other, std::ios::binary) << "notes kept by the teacher";  // no line ending
+    for (const fs::path& path : {fresh, empty, other}) {
+        for (int run = 0; run < 2; ++run) {
+            lesson::AppendOnlyFile file(path.string(), "HEADER\r\n", "test");
+            file.append("row\r\n");
+        }
+    }
+    EXPECT_EQ(file_text(fresh), "HEADER\r\nrow\r\nrow\r\n");
+    EXPECT_EQ(file_text(empty), "HEADER\r\nrow\r\nrow\r\n");
+    EXPECT_EQ(file_text(other), "notes kept by the teacher\r\nrow\r\nrow\r\n");
+}
+
+TEST(ResultsFile, two_writers_at_once_never_tear_a_line) {
+    // Lines longer than any stdio buffer, so a line written in pieces would show.
+    constexpr int lines_each = 300;
+    constexpr std::size_t line_length = 9000;
+    TempFolder folder;
+    const fs::path path = folder.path / "results.csv";
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            lesson::AppendOnlyFile file(path.string(), "", "test");
+            const std::string line(line_length, static_cast<char>('a' + w));
+            for (int i = 0; i < lines_each; ++i) file.append(line + "\r\n");
+            _exit(0);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    std::istringstream lines(file_text(path));
+    int count[2] = {0, 0};
+    for (std::string line; std::getline(lines, line);) {
+        ASSERT_EQ(line.size(), line_length + 1) << "a torn line";
+        ASSERT_EQ(line.back(), '\r');
+        line.pop_back();
+        ASSERT_EQ(line.find_first_not_of(line[0]), std::string::npos) << "two writers in one line";
+        ++count[line[0] - 'a'];
+    }
+    EXPECT_EQ(count[0], lines_each);
+    EXPECT_EQ(count[1], lines_each);
+}
+
+TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) {
+    const std::string header = lesson::header_line();
+    const std::string record =
+        header +
+        "1,2026-12-22T09:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
+        "1,2026-12-22T09:00:00+01:00,Ann,end,,,,,,,,,,,finished,show_score,10,8,80,1432\r\n"
+        "1,2026-12-22T09:30:00+01:00,\"Ben, B.\",question,1,8,wrong,,,,,,,no,,,,,,\r\n"
+        "1,2026-12-22T09:30:00+01:00,\"Ben, B.\",question,2,\"11\",right,6/8\r\n"    // torn
+        "1,2026-12-22T09:30:00+01:00,\"Ben, B.\",question,2,\"1\"1\",wrong,,,,,,,no,,,,,,\r\n"
+        "a note the teacher typed into the file\r\n"
+        "\r\n"
+        + header +                                                                  // a second one
+        "1,2026-12-22T09:30:00+01:00,\"Ben, B.\",end,,,,,,,,,,,escape,ask_question_3,2,1,50,431\r\n"
+        "1,2026-12-22T10:00:00+01:00,Ann,end,,,,,,,,,,,several,show_title,0,0,,5\r\n"
+        // a later format adds a column at the end; what this one knows of it is read
+        "2,2026-12-22T10:15:00+01:00,,end,,,,,,,,,,,window-closed,show_example_2,0,0,,60,extra\r\n"
+        // the end row never came: the questions' rows tell the score so far
+        "1,2026-12-22T11:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
+        "1,2026-12-22T11:00:00+01:00,Ann,question,2,5,wrong,,,,,,,no,,,,,,\r\n";
+    std::istringstream file(record);
+    std::ostringstream table, notes;
+    lesson::write_results_summary(file, "results.csv", table, notes);
+    EXPECT_EQ(table.str(),
+              "Ann\n"
+              "  date        time    correct  percent  how it ended\n"
+              "  2026-12-22  09:00   8 of 10      80%  finished\n"
+              "  2026-12-22  11:00    1 of 2      50%  no end recorded, last at question 2\n"
+              "\n"
+              "Ben, B.\n"
+              "  date        time    correct  percent  how it ended\n"
+              "  2026-12-22  09:30    1 of 2      50%  left by ESC at question 3\n"
+              "\n"
+              "(unnamed)\n"
+              "  date        time    correct  percent  how it ended\n"
+              "  2026-12-22  10:15    0 of 0        -  window closed at example 2\n");
+    EXPECT_EQ(notes.str(),
+              "results.csv: line 5 skipped: columns missing\n"
+              "results.csv: line 6 skipped: not well-formed CSV\n"
+              "results.csv: line 7 skipped: no format number\n"
+              "results.csv: line 11 skipped: the end of the run is unreadable\n");
+}
+
+TEST(ResultsPath, is_under_the_data_home_or_the_home_folder) {
+    struct Case {
+        const char* data_home;
+        const char* home;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"/data", "/home/teacher", "/data/fractions-lesson/results.csv"},
+        {nullptr, "/home/teacher", "/home/teacher/.local/share/fractions-lesson/results.csv"},
+        // A relative data home is no data home.
+        {"data", "/home/teacher", "/home/teacher/.local/share/fractions-lesson/results.csv"},
+    };
+    for (const auto& [data_home, home, path] : cases) {
+        SCOPED_TRACE(path);
+        const ScopedVariable data("XDG_DATA_HOME", data_home);
+        const ScopedVariable home_folder("HOME", home);
+        EXPECT_EQ(lesson::default_results_path(), path);
+    }
+}
+
+TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
+    TempFolder folder;
+    const ScopedVariable data("XDG_DATA_HOME", (folder.path / "share").c_str());
+    std::istringstream no_keys;
+    platform::HeadlessBackend backend(no_keys);
+    const lesson::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
+    const lesson::ProgramSpec program{"test", "", "", {}};
+    const int status = lesson::run_recorded(program, {lesson::default_results_path(), "Ann"},
+                                            backend, clock, [] {});
+    EXPECT_EQ(status, 0);
+    const fs::path made = folder.path / "share" / "fractions-lesson";
+    struct stat info {};
+    ASSERT_EQ(stat(made.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(file_text(made / "results.csv"),
+              lesson::header_line() +
+                  "1,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0\r\n");
+}
+
+TEST(PupilName, any_utf8_text_up_to_64_characters_without_control_characters) {
+    struct Case {
+        std::string name;
+        bool fine;
+    };
+    const Case cases[] = {
+        {"Ann", true},
+        {"Zoë O'Brien-Smith, \"Z\"", true},
+        {std::string(64, 'a'), true},
+        {[] { std::string s; for (int i = 0; i < 64; ++i) s += "é"; return s; }(), true},
+        {"李小龍 🙂", true},
+        {std::string(65, 'a'), false},
+        {"Ann\tB", false},
+        {"Ann\nB", false},
+        {"Ann\x7f", false},
+        {"Ann\xc2\x85", false},     // a control character of the upper half
+        {"Ann\xff", false},         // not UTF-8
+        {"\xc0\xaf", false},        // an overlong form
+        {"\xed\xa0\x80", false},    // a surrogate
+        {"\xe2\x82", false},        // cut short
+    };
+    for (const auto& [name, fine] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(lesson::pupil_name_problem(name).empty(), fine);
+    }
+}
+
+TEST(StartTime, is_iso_8601_to_the_second_with_an_offset) {
+    for (const char* time : {"2026-12-22T10:00:00+01:00", "2026-01-01T00:00:00Z",
+                             "2026-06-30T23:59:60-09:30"})
+        EXPECT_TRUE(lesson::is_start_time(time)) << time;
+    for (const char* time : {"2026-12-22 10:00:00+01:00", "2026-12-22T10:00:00", "2026-13-01T00:00:00Z",
+                             "2026-12-22T24:00:00Z", "2026-12-22T10:00:00+0100", "today"})
+        EXPECT_FALSE(lesson::is_start_time(time)) << time;
+    EXPECT_TRUE(lesson::is_start_time(lesson::SystemClock().start_time()));
+}
