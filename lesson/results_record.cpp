@@ -60,11 +60,12 @@ void ResultsRecord::write_question(std::optional<bool> counted_correct) {
     row.pupil = pupil_;
     row.question = question_;
     // Each answer but the last led on to the next stage, so it was right; the last one is
-    // right when the question counted as correct, wrong when it did not, and not yet judged
-    // when the run ended before the mark.
+    // right when the question counted as correct and wrong when it did not. A wrong answer is
+    // marked at once, with no wait or read between where the pupil could leave: so when the
+    // run ended before the mark, the last answer too had been right.
     for (std::size_t stage = 0; stage < answers_.size(); ++stage) {
         const bool last = stage + 1 == answers_.size();
-        row.stages[stage] = Stage{answers_[stage], last ? counted_correct : true};
+        row.stages[stage] = Stage{answers_[stage], last ? counted_correct.value_or(true) : true};
     }
     row.counted_correct = counted_correct;
     file_.append(row_line(row));

@@ -16,7 +16,7 @@ constexpr int most_stages = 4;
 
 struct Stage {
     std::string answer;       // as typed
-    std::optional<bool> right;  // nothing when the run ended before it was judged
+    std::optional<bool> right;  // nothing when the row does not say
 };
 
 struct QuestionRow {

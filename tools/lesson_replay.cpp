@@ -24,9 +24,7 @@ constexpr lesson::OptionSpec options[] = {
     {"screen", "ROUTINE", "run one screen routine (show_title .. show_score) instead of the lesson"},
     lesson::pupil_option,
     lesson::results_option,
-    {"clock", "TIME",
-     "date the results record from TIME (e.g. 2026-12-22T10:00:00+01:00) and time it by the "
-     "virtual waits"},
+    {"clock", "TIME", "start the record's run at TIME (2026-12-22T10:00:00+01:00), timed by the waits"},
 };
 constexpr lesson::ProgramSpec program{
     "lesson-replay", "[OPTION]... < KEYS",

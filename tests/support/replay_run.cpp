@@ -6,22 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
 #include "support/png_read.h"
+#include "support/temp_folder.h"
 
 namespace testing_support {
-
-namespace {
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
 
 toolkit::PixelBuffer ReplayRun::frame(std::size_t line_number) const {
     char name[16];
@@ -46,9 +37,9 @@ ReplayRun run_replay(const std::string& keys, const std::string& arguments) {
                                 (run.folder / "errors").string() + "'";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream lines(read_file(run.folder / "trace"));
+    std::istringstream lines(file_text(run.folder / "trace"));
     for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
-    run.error_output = read_file(run.folder / "errors");
+    run.error_output = file_text(run.folder / "errors");
     return run;
 }
 
