@@ -1,6 +1,8 @@
 #include "lesson/results_rows.h"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "lesson/results_clock.h"
@@ -125,11 +127,16 @@ bool read_judgement(const std::string& text, const char* yes, const char* no,
     return judgement || text.empty();
 }
 
-ReadRow read_question(const std::vector<std::string>& fields, const std::string& started,
-                      const std::string& pupil) {
-    QuestionRow row;
+// A row of `Row`'s kind for the run that started at `started`, the rest to be read.
+template <typename Row>
+Row row_of_run(const std::string& started, const std::string& pupil) {
+    Row row;
     row.started = started;
     row.pupil = pupil;
+    return row;
+}
+
+ReadRow read_question(const std::vector<std::string>& fields, QuestionRow row) {
     const auto question = whole_number(fields[question_column]);
     if (!question || *question < 1 || *question > 10) return DamagedRow{"no question number"};
     row.question = static_cast<int>(*question);
@@ -146,11 +153,7 @@ ReadRow read_question(const std::vector<std::string>& fields, const std::string&
     return row;
 }
 
-ReadRow read_end(const std::vector<std::string>& fields, const std::string& started,
-                 const std::string& pupil) {
-    EndRow row;
-    row.started = started;
-    row.pupil = pupil;
+ReadRow read_end(const std::vector<std::string>& fields, EndRow row) {
     const auto how = how_ended_from(fields[ended_column]);
     const auto tried = whole_number(fields[tried_column]);
     const auto correct = whole_number(fields[correct_column]);
@@ -229,8 +232,8 @@ ReadRow read_row(std::string_view line) {
     const std::string pupil = unguarded((*fields)[pupil_column]);
     if (!pupil.empty() && !pupil_name_problem(pupil).empty()) return DamagedRow{"no pupil's name"};
     const std::string& kind = (*fields)[row_column];
-    if (kind == "question") return read_question(*fields, started, pupil);
-    if (kind == "end") return read_end(*fields, started, pupil);
+    if (kind == "question") return read_question(*fields, row_of_run<QuestionRow>(started, pupil));
+    if (kind == "end") return read_end(*fields, row_of_run<EndRow>(started, pupil));
     return DamagedRow{"neither a question nor an end"};
 }
 

@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         if (error) return lesson::report_usage_error(program, "cannot make the frames folder");
     }
     if (given.has("clock") && !lesson::is_start_time(given.value("clock")))
-        return lesson::report_usage_error(program, "'" + given.value("clock") +
-                                                       "' is no time like 2026-12-22T10:00:00+01:00");
+        return lesson::report_usage_error(
+            program, "'" + given.value("clock") + "' is no time like 2026-12-22T10:00:00+01:00");
     const auto record = lesson::read_record_settings(program, given, "");
     if (const int* status = std::get_if<int>(&record)) return *status;
     tools::TraceRecorder recorder(given.value("trace"), frames_dir);
@@ -62,10 +62,12 @@ int main(int argc, char** argv) {
     platform::HeadlessBackend backend(std::cin);
     toolkit::use_backend(&backend);
     toolkit::set_event_log(&recorder);
+    // With --clock the record's times are fixed: the start given, the length the virtual waits.
     const lesson::SystemClock system_clock;
-    const lesson::FixedClock fixed_clock(given.value("clock"), [&backend] { return backend.waited_ms(); });
-    const lesson::RunClock& clock = given.has("clock") ? static_cast<const lesson::RunClock&>(fixed_clock)
-                                                       : system_clock;
+    const lesson::FixedClock fixed_clock(given.value("clock"),
+                                         [&backend] { return backend.waited_ms(); });
+    const lesson::RunClock& clock =
+        given.has("clock") ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock;
     // One screen starts from the program's own fresh state: this process runs nothing else.
     const int status = lesson::run_recorded(
         program, std::get<lesson::RecordSettings>(record), backend, clock,
