@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "lesson/results_file.h"
 #include "lesson/results_record.h"
@@ -66,9 +67,11 @@ int run_recorded(const ProgramSpec& program, const RecordSettings& settings,
         make_record_folder(std::filesystem::path(settings.path).parent_path());
     AppendOnlyFile file(settings.path, header_line(), std::string(program.name));
     ResultsRecord record(file, clock, settings.pupil);
+    // Told of the lesson while it runs, and no longer once the record is gone, however it ends.
+    const std::unique_ptr<ResultsRecord, void (*)(ResultsRecord*)> listening(
+        &record, [](ResultsRecord*) { toolkit::set_progress_listener(nullptr); });
     toolkit::set_progress_listener(&record);
     const int status = toolkit::run_to_end(lesson);
-    toolkit::set_progress_listener(nullptr);
     record.finish(status, backend.why_left());
     return status;
 }
