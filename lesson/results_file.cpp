@@ -52,7 +52,8 @@ bool ends_mid_line(const std::string& path, off_t size) {
 AppendOnlyFile::AppendOnlyFile(const std::string& path, const std::string& first_line,
                                std::string program)
     : path_(path), program_(std::move(program)) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Without blocking, so that a named pipe nobody reads cannot hold the lesson up.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd_ < 0)
         give_up("open", errno);
     else
@@ -63,6 +64,8 @@ void AppendOnlyFile::begin(const std::string& first_line) {
     const AppendLock lock(fd_);
     struct stat status {};
     if (::fstat(fd_, &status) != 0) return give_up("open", errno);
+    if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode)) return give_up("use", EINVAL);
+    ::fcntl(fd_, F_SETFL, O_APPEND);
     if (status.st_size == 0)
         write_line(first_line);
     else if (S_ISREG(status.st_mode))
