@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The teacher's record kept by the lesson program in a real window, as a teacher would use it:
+# three pupils in a row, each leaving another way (ESC, closing the window, SIGTERM), with the
+# record in its default place; then the summary shows each pupil and how the run ended.
+# Usage: results_window_end_to_end.sh LESSON. Exits 77 when a tool is missing.
+set -uo pipefail
+
+lesson=$1
+title="Subtracting Fractions with Borrowing"
+
+source "$(dirname "$0")/support/x_session.sh"
+require_tools Xvfb evilwm xdotool python3
+
+work=$(mktemp -d)
+trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
+export XDG_DATA_HOME=$work/data
+record=$XDG_DATA_HOME/fractions-lesson/results.csv
+
+start_display 1280x1024
+start_window_manager
+
+# The lesson for one pupil; `start` takes a program alone.
+as_pupil() {
+  printf '#!/usr/bin/env bash\nexec %q --pupil %q\n' "$lesson" "$1" >"$work/lesson-for-pupil"
+  chmod +x "$work/lesson-for-pupil"
+  start "$work/lesson-for-pupil"
+}
+# ESC counts only once the title's pause waits for it.
+escape_ended_it() { press Escape 2>/dev/null; sleep 0.2; ! kill -0 "$program_pid" 2>/dev/null; }
+
+as_pupil Ann
+eventually escape_ended_it || fail "ESC did not end Ann's lesson"
+ends_with 1 "Ann: ESC at the title"
+
+as_pupil Ben
+press ctrl+alt+Escape  # the window manager's close
+ends_with 1 "Ben: the window closed"
+
+as_pupil "Zoë, \"Z\""
+kill -TERM "$program_pid"
+ends_with 1 "Zoë: SIGTERM"
+
+[[ -f $record ]] || fail "no record at $record"
+rows=$(python3 -c 'import csv, sys; print(len(list(csv.reader(open(sys.argv[1], newline="")))))' "$record")
+[[ $rows == 4 ]] || fail "the record has $rows rows, not a header and three runs: $(cat "$record")"
+
+"$lesson" --results-summary >"$work/summary" 2>"$work/notes" || fail "the summary ended with $?"
+[[ ! -s $work/notes ]] || fail "the summary noted: $(cat "$work/notes")"
+for expected in "Ann" "left by ESC at the title" "Ben" "window closed at the title" \
+  'Zoë, "Z"' "stopped by a signal at the title"; do
+  grep -qF -- "$expected" "$work/summary" || fail "the summary lacks '$expected': $(cat "$work/summary")"
+done
+
+((failures == 0)) && echo "PASS"
+exit $((failures > 0))
