@@ -87,6 +87,27 @@ test('ESC at the title ends the lesson: a black canvas, the ended notice, and a 
   await context.close();
 });
 
+test('full screen, a held key and Ctrl shortcuts are no keys for the lesson beyond one press', async () => {
+  const { page, context } = await newLesson();
+  await page.keyboard.press('Enter');
+  await nextAsk(page, 0);
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.keyboard.press('Control+a');
+  assert.equal(await page.evaluate(() => document.body.dataset.asks), '1', 'still at the title');
+  // Held down, K repeats: its press takes the title's pause, its repeats at the next go nowhere.
+  await page.keyboard.down('k');
+  await nextAsk(page, 1);
+  for (let repeat = 0; repeat < 3; repeat += 1) await page.keyboard.down('k');
+  await page.keyboard.up('k');
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('body[data-lesson="ended"]');
+  await assertFramesLikeReplay(page, `k${escape}`, 1);
+  await context.close();
+});
+
 test('on a touch screen taps go on, the hidden field takes the answers and Leave stands for ESC', async () => {
   const { page, context } = await newLesson(`${shared.server.url}?nowait`,
     { hasTouch: true, isMobile: true, viewport: { width: 412, height: 915 } });

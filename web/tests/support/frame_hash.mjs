@@ -10,8 +10,13 @@ export function frameHash(rgba) {
 }
 
 // The page's side: an init script that keeps the hash of the canvas at every blocking point
-// in window.lessonFrames (the page calls lessonFrameWatcher there).
+// in window.lessonFrames, and when it was seen in window.lessonFrameTimes (the page calls
+// lessonFrameWatcher there).
 export const frameWatcherScript = `
   window.lessonFrames = [];
-  window.lessonFrameWatcher = (rgba) => window.lessonFrames.push((${frameHash.toString()})(rgba));
+  window.lessonFrameTimes = [];
+  window.lessonFrameWatcher = (rgba) => {
+    window.lessonFrameTimes.push(performance.now());
+    window.lessonFrames.push((${frameHash.toString()})(rgba));
+  };
 `;
