@@ -67,7 +67,10 @@
   // Each start is a new instance of the module, so every run begins from the program's state.
   function runLesson() {
     createLessonModule({ page }).catch((error) => {
-      coverPrompt.textContent = 'The lesson could not be loaded.';
+      // Browsers let no page read its data files from a folder: only the one-file build opens there.
+      coverPrompt.textContent = location.protocol === 'file:'
+        ? 'The lesson could not be loaded from this folder: open lesson-single.html instead.'
+        : 'The lesson could not be loaded.';
       console.error(error);
     });
   }
