@@ -12,8 +12,6 @@ constexpr int caret_blink_ms = 530;
 constexpr int no_key_yet = -1;
 
 // Each block hands one job to the page's bridge (web/lesson_page.js), `Module.page`.
-EM_ASYNC_JS(void, page_await_start, (), { await Module.page.started(); });
-
 EM_JS(void, page_present, (const std::uint8_t* rgba, int byte_count), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + byte_count));
 });
@@ -42,7 +40,6 @@ EM_JS(void, page_say_ended, (int status), { Module.page.lessonEnded(status); });
 namespace platform {
 
 std::string BrowserBackend::open(toolkit::PixelBuffer& surface) {
-    page_await_start();
     surface_ = &surface;
     return {};
 }

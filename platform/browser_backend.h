@@ -1,8 +1,9 @@
 #pragma once
 // The web page back end: the surface on the page's canvas, keys and taps from the page.
 // Every wait and read suspends the lesson code until a promise of the page settles (the page
-// idles meanwhile). Only keys pressed while the lesson asks for one count: the page drops the
-// others, and a held key gives one key at a pause.
+// idles meanwhile); none settles before the pupil has started the lesson on the page's cover.
+// Only keys pressed while the lesson asks for one count: the page drops the others, and a
+// held key gives one key at a pause.
 #include <optional>
 #include <string>
 
@@ -13,7 +14,6 @@ namespace platform {
 
 class BrowserBackend : public toolkit::Backend {
 public:
-    // Waits for the pupil to start the lesson on the page's cover, then shows the surface.
     std::string open(toolkit::PixelBuffer& surface) override;
     void close() override;
     // Page time: a hidden page's waits resume when it is shown again.

@@ -26,14 +26,10 @@
   let startLesson;
   const startGiven = new Promise((resolve) => { startLesson = resolve; });
 
+  // The lesson draws its first screen at once, behind the cover; its first wait or read goes
+  // on only once the pupil has started.
+  const afterStart = (step) => async (...values) => { await startGiven; return step(...values); };
   const page = {
-    started() {
-      if (body.dataset.lesson === 'loading') {
-        body.dataset.lesson = 'cover';
-        coverPrompt.textContent = 'Click, tap or press a key to start';
-      }
-      return startGiven;
-    },
     present(rgba) {
       const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
       context.putImageData(new ImageData(pixels, width, height), 0, 0);
@@ -42,13 +38,13 @@
     noteBlockingFrame() {
       globalThis.lessonFrameWatcher?.(context.getImageData(0, 0, width, height).data);
     },
-    sleep: (milliseconds) => clock.sleep(milliseconds),
-    nextKey: () => input.nextKey(),
+    sleep: afterStart((milliseconds) => clock.sleep(milliseconds)),
+    nextKey: afterStart(() => input.nextKey()),
     beginAnswer() {
       input.beginAnswer();
       answerField.focus({ preventScroll: true });
     },
-    nextAnswerKey: (timeoutMs) => input.nextAnswerKey(timeoutMs),
+    nextAnswerKey: afterStart((timeoutMs) => input.nextAnswerKey(timeoutMs)),
     endAnswer() {
       input.endAnswer();
       answerField.blur();
@@ -66,7 +62,11 @@
 
   // Each start is a new instance of the module, so every run begins from the program's state.
   function runLesson() {
-    createLessonModule({ page }).catch((error) => {
+    createLessonModule({ page }).then(() => {
+      if (body.dataset.lesson !== 'loading') return;
+      body.dataset.lesson = 'cover';
+      coverPrompt.textContent = 'Click, tap or press a key to start';
+    }, (error) => {
       // Browsers let no page read its data files from a folder: only the one-file build opens there.
       coverPrompt.textContent = location.protocol === 'file:'
         ? 'The lesson could not be loaded from this folder: open lesson-single.html instead.'

@@ -24,10 +24,9 @@ test('gzipped sizes of the page files', () => {
   console.log(`figure: served page in all ${(total / 1024).toFixed(1)} KiB gzipped`);
 });
 
-// Marks in the page's own clock: when the cover is ready and the key that starts.
+// When the cover is ready, in the page's own clock (from navigation).
 const timingScript = `
   window.lessonTimes = {};
-  addEventListener('keydown', (event) => { window.lessonTimes.startKey ??= event.timeStamp; }, true);
   document.addEventListener('DOMContentLoaded', () => {
     new MutationObserver(() => {
       if (document.body.dataset.lesson === 'cover') window.lessonTimes.coverReady ??= performance.now();
@@ -42,9 +41,8 @@ test('time from navigation to the first frame', async () => {
   await page.keyboard.press('Enter');
   await nextAsk(page, 0);
   const times = await page.evaluate(() => ({ ...window.lessonTimes, firstFrame: window.lessonFrameTimes[0] }));
-  console.log(`figure: navigation to the cover ready ${times.coverReady.toFixed(0)} ms`);
-  console.log(`figure: start key to the title frame ${(times.firstFrame - times.startKey).toFixed(1)} ms`);
-  console.log(`figure: navigation to the title frame, key pressed at once ${times.firstFrame.toFixed(0)} ms`);
+  console.log(`figure: navigation to the first frame (the title, behind the cover) ${times.firstFrame.toFixed(0)} ms`);
+  console.log(`figure: navigation to the cover ready to start ${times.coverReady.toFixed(0)} ms`);
   await context.close();
 });
 
