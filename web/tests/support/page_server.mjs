@@ -11,13 +11,24 @@ const contentTypes = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the files under `root`; a path that leads outside it is not found.
+// The file under `base` that a request's path names, or null for one that leads outside it
+// or cannot be read as a path.
+function requestedFile(base, url) {
+  try {
+    const { pathname } = new URL(url, 'http://127.0.0.1');
+    const file = path.resolve(base, '.' + decodeURIComponent(pathname === '/' ? '/index.html' : pathname));
+    return file.startsWith(base + path.sep) ? file : null;
+  } catch {
+    return null;
+  }
+}
+
+// Serves the files under `root`; anything else is not found.
 export async function startPageServer(root) {
   const base = path.resolve(root);
   const server = createServer(async (request, response) => {
-    const { pathname } = new URL(request.url, 'http://127.0.0.1');
-    const file = path.resolve(base, '.' + decodeURIComponent(pathname === '/' ? '/index.html' : pathname));
-    if (!file.startsWith(base + path.sep)) {
+    const file = requestedFile(base, request.url);
+    if (!file) {
       response.writeHead(404).end();
       return;
     }
