@@ -8,6 +8,6 @@ int main() {
     platform::BrowserBackend page;
     toolkit::use_backend(&page);
     const int status = toolkit::run_to_end(run_lesson);
-    page.say_lesson_ended(status);
+    page.say_lesson_ended();
     return status;
 }

@@ -33,7 +33,7 @@ EM_JS(void, page_end_answer, (), { Module.page.endAnswer(); });
 
 EM_JS(void, page_close_surface, (), { Module.page.closeSurface(); });
 
-EM_JS(void, page_say_ended, (int status), { Module.page.lessonEnded(status); });
+EM_JS(void, page_say_ended, (), { Module.page.lessonEnded(); });
 
 }  // namespace
 
@@ -83,7 +83,7 @@ std::optional<std::string> BrowserBackend::read_line(int column) {
     return editor.text();
 }
 
-void BrowserBackend::say_lesson_ended(int status) { page_say_ended(status); }
+void BrowserBackend::say_lesson_ended() { page_say_ended(); }
 
 void BrowserBackend::show(std::optional<int> caret_x) {
     if (!surface_) return;

@@ -22,7 +22,7 @@ public:
     std::optional<std::string> read_line(int column) override;
 
     // Tells the page that the lesson is over, with a way to start it again.
-    void say_lesson_ended(int status);
+    void say_lesson_ended();
 
 private:
     // Shows the surface on the canvas, with the caret at `caret_x` when given.
