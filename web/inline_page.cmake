@@ -10,11 +10,14 @@ foreach(tag ${script_tags})
   else()
     file(READ ${PAGE_DIR}/${name} code)
   endif()
-  # An inline script ends at the first "</script" in it, whatever it stands in.
-  string(FIND "${code}" "</script" early_end)
-  if(NOT early_end EQUAL -1)
-    message(FATAL_ERROR "${name} holds \"</script\" and cannot be written into the page")
-  endif()
+  # An inline script ends at the first "</script" in it, whatever it stands in, and "<!--"
+  # changes how the browser looks for that end.
+  foreach(breaker "</script" "<!--")
+    string(FIND "${code}" "${breaker}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "${name} holds \"${breaker}\" and cannot be written into the page")
+    endif()
+  endforeach()
   string(REPLACE "${tag}" "<script>\n${code}\n</script>" page "${page}")
 endforeach()
 
