@@ -21,6 +21,8 @@ struct OptionSpec {
 };
 
 struct ProgramSpec {
+    // The name printed when the program was started without one (argv[0] empty); otherwise the
+    // messages use the name it was started by, e.g. its installed name.
     std::string_view name;
     std::string_view synopsis;  // what follows the name in the usage line, e.g. "[OPTION]... < KEYS"
     std::string_view summary;   // one sentence on what the program does
