@@ -97,8 +97,8 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
 }
 
 std::string usage_text(const ProgramSpec& program) {
-    std::string text = "usage: " + std::string(shown_name(program)) + " " + std::string(program.synopsis) +
-                       "\n" + std::string(program.summary) + "\n\n";
+    std::string text = "usage: " + std::string(shown_name(program)) + " " +
+                       std::string(program.synopsis) + "\n" + std::string(program.summary) + "\n\n";
     auto add = [&text](const OptionSpec& option) {
         std::string left = "  --" + std::string(option.name);
         if (!option.value_name.empty()) {

@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     const auto& given = std::get<lesson::CommandLine>(command_line);
 
     const IconLayout* layout = find_layout(given.value("size"));
-    if (!layout) return lesson::report_usage_error(program, "no icon of size '" + given.value("size") + "'");
+    if (!layout)
+        return lesson::report_usage_error(program, "no icon of size '" + given.value("size") + "'");
     const std::string frame = given.value("frame");
     const std::string output = given.value("output");
     if (frame.empty() || output.empty())
