@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix: exactly the expected files, programs that name
-# themselves by their installed names, and icons that are crisp (only the title's own colours,
+# themselves by their installed names, a manual page for every option, and icons that are crisp (only the title's own colours,
 # no blend of them) at the sizes their folders say.
 # Arguments: the build folder, the project's version, the application ID.
 set -euo pipefail
@@ -35,6 +35,17 @@ usage=$("$prefix/bin/fractions-lesson-replay" --no-such-option 2>&1) || status=$
 ((status == 2)) || fail "a bad option ended with $status"
 [[ $usage == "fractions-lesson-replay: unknown option '--no-such-option'"$'\n'"usage: fractions-lesson-replay "* ]] ||
   fail "the replay tool does not name itself as installed: $usage"
+
+# Every option a program's usage lists has a heading in that program's part of the manual page.
+page=$(gzip -dc "$prefix/share/man/man6/fractions-lesson.6.gz")
+for program in fractions-lesson fractions-lesson-replay; do
+  part=$(awk -v part=".SS $program" '$0 == part { inside = 1; next }
+    /^\.S[SH] / { inside = 0 } inside' <<<"$page")
+  for option in $("$prefix/bin/$program" --help | sed -n 's/^  --\([a-z-]*\).*/\1/p'); do
+    grep -Eq "^\.B[IR]? .*\\\\-\\\\-${option//-/\\\\-}([ \"]|$)" <<<"$part" ||
+      fail "the manual page has no heading for $program --$option"
+  done
+done
 
 entry=$prefix/share/applications/$app_id.desktop
 [[ -x "$prefix/bin/$(sed -n 's/^Exec=//p' "$entry")" ]] || fail "the menu entry starts no installed program"
