@@ -38,11 +38,11 @@ void remember_started_as(const char* argv0) {
         started_as = name;
 }
 
+}  // namespace
+
 std::string_view shown_name(const ProgramSpec& program) {
     return started_as.empty() ? program.name : std::string_view(started_as);
 }
-
-}  // namespace
 
 std::string CommandLine::value(std::string_view name, std::string_view fallback) const {
     const auto found = values_.find(name);

@@ -56,6 +56,10 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
 
 std::string usage_text(const ProgramSpec& program);
 
+// The name the program's messages give: the one it was started by once read_command_line has
+// seen argv (its installed name, say), else the table's.
+std::string_view shown_name(const ProgramSpec& program);
+
 constexpr int usage_status = 2;
 
 // Parses argv: the options to run with, or the status to exit with at once after --help and
