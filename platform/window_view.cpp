@@ -198,10 +198,10 @@ void WindowView::leave_full_screen() {
     SDL_SetWindowMinimumSize(window_, surface_width, surface_height);
 }
 
-// A window shrunk below the surface would cut the picture; where nothing keeps it from that
-// (no window manager, or one that ignores the limit), it grows back.
+// A window shrunk below the surface would cut the picture. A window manager keeps the size
+// limit itself; where there is none to, the window grows back.
 void WindowView::keep_minimum_size() {
-    if (full_screen_) return;
+    if (full_screen_ || manager_does_full_screen_) return;
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);

@@ -48,7 +48,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    // Whether a window manager makes the window full screen, or the window itself must.
+    // Whether a window manager makes the window full screen and keeps its size limit, or the
+    // window itself must.
     bool manager_does_full_screen_ = false;
     bool full_screen_ = false;
     std::optional<PictureScaler> scaler_;
