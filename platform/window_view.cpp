@@ -100,7 +100,6 @@ std::string WindowView::open() {
     else
         leave_full_screen();
     SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
     return {};
 }
 
@@ -181,7 +180,6 @@ void WindowView::enter_full_screen() {
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, display.x, display.y);
     SDL_SetWindowSize(window_, display.w, display.h);
-    SDL_SetWindowInputFocus(window_);
 }
 
 void WindowView::leave_full_screen() {

@@ -101,6 +101,17 @@ windowed_shows() {
     window_shows "$picture" 0 0 "${g[0]}" "${g[1]}" 640 480 "$hidden"
 }
 
+# Keys as a keyboard sends them. A window manager gives the keyboard to the window it
+# raises, so keys go to the window; without one, they go where the X server sends them, and
+# the pointer is moved off the window first: the lesson must have the keyboard by itself.
+send_keys() {
+  if [[ $managed == managed ]]; then
+    press "$@"
+  else
+    xdotool mousemove 0 0 key "$@"
+  fi
+}
+
 # What the last comparison found, for a failure's message.
 differing() {
   if [[ -s $work/differing ]]; then
@@ -122,7 +133,7 @@ check_full_screen_and_window() {
   eventually covers_display_showing "$work/full.png" "$left" "$top" ||
     fail "full screen: not the whole display showing the first pause at $left,$top ${width}x$height ($(geometry); $(differing))"
   # Had a modifier or Alt+Enter gone to the lesson, it would have left the first pause.
-  press shift ctrl alt super alt+Return
+  send_keys shift ctrl alt super alt+Return
   eventually windowed_shows "$pause_frame" ||
     fail "Alt+Enter: no 640 x 480 window showing the first pause at scale 1 ($(geometry); $(differing))"
   if [[ $managed == managed ]]; then
@@ -134,10 +145,10 @@ check_full_screen_and_window() {
     eventually windowed_shows "$pause_frame" ||
       fail "a window shrunk to 320 x 240 does not grow back to 640 x 480 ($(geometry))"
   fi
-  press alt+Return
+  send_keys alt+Return
   eventually covers_display_showing "$work/full.png" "$left" "$top" ||
     fail "Alt+Enter again: not full screen over the whole display ($(geometry); $(differing))"
-  press Escape
+  send_keys Escape
   ends_with 1 "ESC at the first pause"
   [[ ! -s $work/out ]] || fail "ESC at the first pause printed: $(cat "$work/out")"
 }
