@@ -7,17 +7,19 @@
 # At every size the lesson covers the whole display and shows the replay tool's frame of the
 # first pause as large as it can crisply: at a whole-number scale pixel for pixel, sharply
 # scaled equal to what sharp-reference computes. Alt+Enter gives a 640 x 480 window that
-# grows back when shrunk, and is no key. Also: --scale whole, --window --start questions, the
+# grows back when shrunk, and is no key. The pointer is hidden over the full-screen picture
+# and shown over the window. Also: --scale whole, --window --start questions, the
 # icon and class name, ESC, closing the window, SIGTERM and SIGINT ending with 1, and a typed
 # answer echoing with a caret and stored as edited.
-# Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE SHARP_REFERENCE. Exits 77 when
-# a tool is missing.
+# Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE SHARP_REFERENCE POINTER_SHOWN.
+# Exits 77 when a tool is missing.
 set -uo pipefail
 
 lesson=$1
 replay=$2
 probe=$3
 sharp_reference=$4
+pointer_shown=$5
 title="Subtracting Fractions with Borrowing"
 
 source "$(dirname "$0")/support/x_session.sh"
@@ -101,6 +103,16 @@ windowed_shows() {
     window_shows "$picture" 0 0 "${g[0]}" "${g[1]}" 640 480 "$hidden"
 }
 
+# Whether the pointer is "shown" or "hidden" where it is.
+pointer_is() {
+  "$pointer_shown"
+  case $? in
+    0) [[ $1 == shown ]] ;;
+    1) [[ $1 == hidden ]] ;;
+    *) return 1 ;;
+  esac
+}
+
 # Keys as a keyboard sends them. A window manager gives the keyboard to the window it
 # raises, so keys go to the window; without one, they go where the X server sends them, and
 # the pointer is moved off the window first: the lesson must have the keyboard by itself.
@@ -132,10 +144,14 @@ check_full_screen_and_window() {
   start "$lesson"
   eventually covers_display_showing "$work/full.png" "$left" "$top" ||
     fail "full screen: not the whole display showing the first pause at $left,$top ${width}x$height ($(geometry); $(differing))"
+  xdotool mousemove $((screen_width / 2)) $((screen_height / 2))
+  eventually pointer_is hidden || fail "the pointer shows over the full-screen picture"
   # Had a modifier or Alt+Enter gone to the lesson, it would have left the first pause.
   send_keys shift ctrl alt super alt+Return
   eventually windowed_shows "$pause_frame" ||
     fail "Alt+Enter: no 640 x 480 window showing the first pause at scale 1 ($(geometry); $(differing))"
+  xdotool mousemove $((screen_width / 2)) $((screen_height / 2))
+  eventually pointer_is shown || fail "no pointer over the window"
   if [[ $managed == managed ]]; then
     xprop -id "$window" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 640 by 480' ||
       fail "the window asks for no minimum size of 640 x 480: $(xprop -id "$window" WM_NORMAL_HINTS)"
