@@ -185,13 +185,13 @@ void WindowView::enter_full_screen() {
 void WindowView::leave_full_screen() {
     full_screen_ = false;
     SDL_ShowCursor(SDL_ENABLE);
-    if (manager_does_full_screen_) {
+    if (manager_does_full_screen_)
         SDL_SetWindowFullscreen(window_, 0);
-    } else {
+    else
         SDL_SetWindowBordered(window_, SDL_TRUE);
-        SDL_SetWindowSize(window_, surface_width, surface_height);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
+    // The size the window had before full screen is not always the one SDL restores.
+    SDL_SetWindowSize(window_, surface_width, surface_height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     // Leaving full screen can drop the size limit the window was made with.
     SDL_SetWindowMinimumSize(window_, surface_width, surface_height);
 }
