@@ -9,7 +9,9 @@
 std::int16_t graph_driver = DETECT;
 std::int16_t graph_mode = 0;
 
-void run_lesson(FirstScreen first) {
+void run_lesson() { run_lesson_from(FirstScreen::title); }
+
+void run_lesson_from(FirstScreen first) {
     initgraph(&graph_driver, &graph_mode, "");
     // The sequence in order; a later start enters it part way and runs on.
     switch (first) {

@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
                                                              ? platform::Scaling::whole
                                                              : platform::Scaling::sharp});
     toolkit::use_backend(&window);
-    return toolkit::run_to_end([&chosen] { run_lesson(chosen.start); });
+    return toolkit::run_to_end([&chosen] { run_lesson_from(chosen.start); });
 }

@@ -174,7 +174,7 @@ TEST(Lesson, a_later_start_runs_on_from_there_to_the_score_and_shows_nothing_bef
     };
     for (const auto& start : starts) {
         SCOPED_TRACE(testing::Message() << "from landmark " << start.first_landmark);
-        const auto run = testing_support::run_lesson_from(
+        const auto run = testing_support::run_lesson_in_process(
             start.first, start.keys + right_answers_to_every_question() + "k");
         ASSERT_EQ(run.status, 0);
         EXPECT_EQ(run.trace.front(), "initgraph 9 2");

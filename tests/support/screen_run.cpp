@@ -99,8 +99,8 @@ ScreenRun run_screen(void (*routine)(), const std::string& keys) {
     return run_from_fresh_state([routine] { run_one_screen(routine); }, keys);
 }
 
-ScreenRun run_lesson_from(FirstScreen first, const std::string& keys) {
-    return run_from_fresh_state([first] { run_lesson(first); }, keys);
+ScreenRun run_lesson_in_process(FirstScreen first, const std::string& keys) {
+    return run_from_fresh_state([first] { run_lesson_from(first); }, keys);
 }
 
 }  // namespace testing_support

@@ -34,6 +34,6 @@ struct ScreenRun : RecordedTrace {
 // tool's --screen does; `keys` is what the pupil types.
 ScreenRun run_screen(void (*routine)(), const std::string& keys);
 // The lesson from `first` to the score, as the lesson program runs it.
-ScreenRun run_lesson_from(FirstScreen first, const std::string& keys);
+ScreenRun run_lesson_in_process(FirstScreen first, const std::string& keys);
 
 }  // namespace testing_support
