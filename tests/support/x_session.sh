@@ -70,12 +70,12 @@ start_window_manager() {
 program_pid=
 window=
 
-# Starts a program (with its arguments) and waits for its window, titled `title`.
+# Starts a program (with its arguments) and waits for its window, titled `title`, to show.
 start() {
   "$@" >"$work/out" 2>"$work/err" &
   program_pid=$!
   started+=("$program_pid")
-  window=$(timeout 20 xdotool search --sync --name "$title" | head -1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -1)
   [[ -n $window ]] || fail "$1 opened no window titled \"$title\""
 }
 
