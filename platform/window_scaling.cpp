@@ -20,10 +20,6 @@ SurfacePlacement centred(int output_width, int output_height, int width, int hei
 
 }  // namespace
 
-bool SurfacePlacement::whole_scale() const {
-    return width % surface_width == 0 && width / surface_width * surface_height == height;
-}
-
 int SurfacePlacement::window_x(int surface_x) const { return left + surface_x * width / surface_width; }
 
 int SurfacePlacement::window_y(int surface_y) const { return top + surface_y * height / surface_height; }

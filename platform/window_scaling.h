@@ -18,8 +18,6 @@ struct SurfacePlacement {
     int width;
     int height;
 
-    // Whether each surface pixel becomes one square of window pixels.
-    bool whole_scale() const;
     // The window column where surface column `surface_x` starts (0 .. 640); the same for rows.
     int window_x(int surface_x) const;
     int window_y(int surface_y) const;

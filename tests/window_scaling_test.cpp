@@ -45,6 +45,20 @@ TEST(WindowScaling, whole_numbers_where_nearly_as_large_as_can_fit_else_the_larg
     }
 }
 
+TEST(WindowScaling, surface_columns_and_rows_start_where_their_share_of_the_picture_does) {
+    // The caret is drawn there: at 1366 x 768 the picture is 1024 x 768 from x 171, so a
+    // surface pixel is 1.6 window pixels and a start falls on the window pixel it lies in.
+    const auto place = platform::place_surface(1366, 768, Scaling::sharp);
+    EXPECT_EQ(place.window_x(0), 171);
+    EXPECT_EQ(place.window_x(312), 171 + 499);  // 499.2
+    EXPECT_EQ(place.window_x(640), 171 + 1024);
+    EXPECT_EQ(place.window_y(14), 22);  // 22.4
+    EXPECT_EQ(place.window_y(480), 768);
+    const auto whole = platform::place_surface(1280, 1024, Scaling::sharp);
+    EXPECT_EQ(whole.window_x(312), 624);
+    EXPECT_EQ(whole.window_y(14), 32 + 28);
+}
+
 namespace {
 
 constexpr std::uint32_t black = 0xFF000000;
