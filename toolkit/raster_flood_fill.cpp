@@ -2,7 +2,7 @@
 // word-at-a-time scan, filled with one memset and marked visited, and the rows above and below
 // it are searched for runs not visited yet.
 #include <algorithm>
-#include <array>
+#include <bitset>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -19,48 +19,58 @@ constexpr int word_bytes = sizeof(Word);
 constexpr Word each_byte_low = 0x0101010101010101;
 constexpr Word each_byte_high = 0x8080808080808080;
 
+// Eight pixels, the leftmost in the lowest byte whatever the machine's byte order.
 Word load_pixels(const std::uint8_t* at) {
     Word word;
     std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
     return word;
 }
 
-// The high bit of every byte of `word` equal to `colour`, and no other bit: exact for every
-// byte (no borrow runs between them), so the first and the last hit can both be trusted.
-Word bytes_equal(Word word, std::uint8_t colour) {
-    const Word x = word ^ (each_byte_low * colour);
+// The high bit of every zero byte of `x`, and no other bit: exact for every byte (no
+// borrow runs between them), so that the last one can be trusted too.
+Word zero_bytes_exactly(Word x) {
     return ~(((x & ~each_byte_high) + ~each_byte_high) | x | ~each_byte_high);
 }
 
-// Offsets, in pixels, of the first and the last hit of a non-zero mask within its word.
-int first_hit(Word hits) {
-    if constexpr (std::endian::native == std::endian::little) return std::countr_zero(hits) / 8;
-    return std::countl_zero(hits) / 8;
-}
-int last_hit(Word hits) {
-    if constexpr (std::endian::native == std::endian::little)
-        return word_bytes - 1 - std::countl_zero(hits) / 8;
-    return word_bytes - 1 - std::countr_zero(hits) / 8;
-}
+// The same with fewer steps: only the lowest flag is exact (a borrow may flag a byte above
+// a zero one), which is all a forward scan needs.
+Word zero_bytes_from_the_left(Word x) { return (x - each_byte_low) & ~x & each_byte_high; }
 
-// The first x in [from, to) whose pixel is (`is_border`) or is not (`!is_border`) the border
-// colour; `to` when there is none.
-int scan_forward(const std::uint8_t* row, int from, int to, std::uint8_t border, bool is_border) {
-    const Word wanted = is_border ? 0 : each_byte_high;
+int first_hit(Word hits) { return std::countr_zero(hits) / 8; }
+int last_hit(Word hits) { return word_bytes - 1 - std::countl_zero(hits) / 8; }
+
+// The first x in [from, to) whose pixel is the border colour (`to_border`) or is not; `to`
+// when there is none. Four words a step, tested together: spans are mostly long.
+template <bool to_border>
+int scan_forward(const std::uint8_t* row, int from, int to, std::uint8_t border) {
+    const Word borders = each_byte_low * border;
+    const auto hits = [borders](const std::uint8_t* at) {
+        const Word x = load_pixels(at) ^ borders;
+        return to_border ? zero_bytes_from_the_left(x) : x;
+    };
+    constexpr int step = 4 * word_bytes;
     int x = from;
+    for (; x + step <= to; x += step) {
+        const Word found[4] = {hits(row + x), hits(row + x + word_bytes),
+                               hits(row + x + 2 * word_bytes), hits(row + x + 3 * word_bytes)};
+        if ((found[0] | found[1] | found[2] | found[3]) == 0) continue;
+        for (int i = 0;; ++i)
+            if (found[i]) return x + i * word_bytes + first_hit(found[i]);
+    }
     for (; x + word_bytes <= to; x += word_bytes)
-        if (const Word hits = bytes_equal(load_pixels(row + x), border) ^ wanted)
-            return x + first_hit(hits);
-    while (x < to && (row[x] == border) != is_border) ++x;
+        if (const Word found = hits(row + x)) return x + first_hit(found);
+    while (x < to && (row[x] == border) != to_border) ++x;
     return x;
 }
 
 // The last x at or before `from` whose pixel is the border colour; -1 when there is none.
 int scan_back_to_border(const std::uint8_t* row, int from, std::uint8_t border) {
+    const Word borders = each_byte_low * border;
     int x = from;
     for (; x - word_bytes + 1 >= 0; x -= word_bytes)
-        if (const Word hits = bytes_equal(load_pixels(row + x - word_bytes + 1), border))
-            return x - word_bytes + 1 + last_hit(hits);
+        if (const Word found = zero_bytes_exactly(load_pixels(row + x - word_bytes + 1) ^ borders))
+            return x - word_bytes + 1 + last_hit(found);
     while (x >= 0 && row[x] != border) --x;
     return x;
 }
@@ -76,7 +86,8 @@ public:
     void mark(int y, int left, int right) {
         Word* bits = row_bits(y);
         if (!row_in_use_[y]) {
-            std::memset(bits, 0, words_per_row * sizeof(Word));
+            // Ten words: plain stores beat a call to memset.
+            std::fill(bits, bits + words_per_row, Word{0});
             row_in_use_[y] = true;
         }
         for (int word = left / 64; word <= right / 64; ++word) {
@@ -104,7 +115,7 @@ private:
     Word* row_bits(int y) { return &bits_[y * words_per_row]; }
     const Word* row_bits(int y) const { return &bits_[y * words_per_row]; }
 
-    std::array<bool, surface_height> row_in_use_{};
+    std::bitset<surface_height> row_in_use_;
     std::unique_ptr<Word[]> bits_ =
         std::make_unique_for_overwrite<Word[]>(surface_height * words_per_row);
 };
@@ -116,14 +127,17 @@ struct Span {
 class SpanFill {
 public:
     SpanFill(PixelBuffer& surface, std::uint8_t border, std::uint8_t fill)
-        : surface_(surface), border_(border), fill_(fill) {}
+        : surface_(surface), border_(border), fill_(fill) {
+        // Enough for a box of the lesson without growing; a maze may need more.
+        pending_.reserve(64);
+    }
 
     // Fills the whole run of non-border pixels through (x, y), which must be one of them and
     // not yet visited, and keeps it to search around; returns its right end.
     int take_span(int y, int x) {
         std::uint8_t* row = row_pixels(y);
         const int left = scan_back_to_border(row, x - 1, border_) + 1;
-        const int right = scan_forward(row, x + 1, surface_width, border_, true) - 1;
+        const int right = scan_forward<true>(row, x + 1, surface_width, border_) - 1;
         visited_.mark(y, left, right);
         std::memset(row + left, fill_, right - left + 1);
         pending_.push_back({y, left, right});
@@ -135,7 +149,7 @@ public:
         if (y < 0 || y >= surface_height) return;
         const std::uint8_t* row = row_pixels(y);
         for (int x = left;;) {
-            x = scan_forward(row, x, right + 1, border_, false);
+            x = scan_forward<false>(row, x, right + 1, border_);
             if (x > right) return;
             x = visited_.has(y, x) ? visited_.first_unmarked(y, x) : take_span(y, x) + 1;
         }
