@@ -116,8 +116,8 @@ private:
     const Word* row_bits(int y) const { return &bits_[y * words_per_row]; }
 
     std::bitset<surface_height> row_in_use_;
-    std::unique_ptr<Word[]> bits_ =
-        std::make_unique_for_overwrite<Word[]>(surface_height * words_per_row);
+    // Left uninitialised: a row's words are cleared when the fill first reaches it.
+    std::unique_ptr<Word[]> bits_{new Word[surface_height * words_per_row]};
 };
 
 struct Span {
