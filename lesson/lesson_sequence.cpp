@@ -20,23 +20,39 @@ void run_screen(std::string_view name, void (*screen)()) {
 
 }  // namespace
 
-void run_lesson() {
+void run_lesson() { run_lesson_from(FirstScreen::title); }
+
+void run_lesson_from(FirstScreen first) {
     initgraph(&graph_driver, &graph_mode, "");
-    run_screen("show_title", show_title);
-    run_screen("show_introduction", show_introduction);
-    run_screen("show_example_1", show_example_1);
-    run_screen("show_example_2", show_example_2);
-    run_screen("show_example_3", show_example_3);
-    run_screen("ask_question_1", ask_question_1);
-    run_screen("ask_question_2", ask_question_2);
-    run_screen("ask_question_3", ask_question_3);
-    run_screen("ask_question_4", ask_question_4);
-    run_screen("ask_question_5", ask_question_5);
-    run_screen("ask_question_6", ask_question_6);
-    run_screen("ask_question_7", ask_question_7);
-    run_screen("ask_question_8", ask_question_8);
-    run_screen("ask_question_9", ask_question_9);
-    run_screen("ask_question_10", ask_question_10);
+    // The sequence in order; a later start enters it part way and runs on.
+    switch (first) {
+    case FirstScreen::title:
+        run_screen("show_title", show_title);
+        [[fallthrough]];
+    case FirstScreen::introduction:
+        run_screen("show_introduction", show_introduction);
+        [[fallthrough]];
+    case FirstScreen::example_1:
+        run_screen("show_example_1", show_example_1);
+        [[fallthrough]];
+    case FirstScreen::example_2:
+        run_screen("show_example_2", show_example_2);
+        [[fallthrough]];
+    case FirstScreen::example_3:
+        run_screen("show_example_3", show_example_3);
+        [[fallthrough]];
+    case FirstScreen::questions:
+        run_screen("ask_question_1", ask_question_1);
+        run_screen("ask_question_2", ask_question_2);
+        run_screen("ask_question_3", ask_question_3);
+        run_screen("ask_question_4", ask_question_4);
+        run_screen("ask_question_5", ask_question_5);
+        run_screen("ask_question_6", ask_question_6);
+        run_screen("ask_question_7", ask_question_7);
+        run_screen("ask_question_8", ask_question_8);
+        run_screen("ask_question_9", ask_question_9);
+        run_screen("ask_question_10", ask_question_10);
+    }
     run_screen("show_score", show_score);
     clearviewport();
     closegraph();

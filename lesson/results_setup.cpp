@@ -47,14 +47,13 @@ std::string default_results_path() {
     return (data_home / record_folder / "results.csv").string();
 }
 
-std::variant<RecordSettings, int> read_record_settings(const ProgramSpec& program,
-                                                       const CommandLine& given,
-                                                       const std::string& default_path) {
+std::variant<RecordSettings, std::string> record_settings(const CommandLine& given,
+                                                          const std::string& default_path) {
     RecordSettings settings{given.value(results_option.name, default_path),
                             given.value(pupil_option.name)};
     if (given.has(pupil_option.name)) {
         const std::string problem = pupil_name_problem(settings.pupil);
-        if (!problem.empty()) return report_usage_error(program, problem + " (--pupil)");
+        if (!problem.empty()) return problem + " (--pupil)";
     }
     return settings;
 }

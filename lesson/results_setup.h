@@ -27,10 +27,9 @@ struct RecordSettings {
     std::string pupil;
 };
 
-// --pupil and --results, or the status to exit with after saying what is wrong with --pupil.
-std::variant<RecordSettings, int> read_record_settings(const ProgramSpec& program,
-                                                       const CommandLine& given,
-                                                       const std::string& default_path);
+// What --pupil and --results ask for, or what is wrong with the pupil's name.
+std::variant<RecordSettings, std::string> record_settings(const CommandLine& given,
+                                                          const std::string& default_path);
 
 // Runs `lesson` to its end on `backend` and returns its exit status; the record is kept as it
 // goes, timed by `clock`. Making the default file's folder, and any failure to write, never

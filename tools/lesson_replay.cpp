@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
     if (given.has("clock") && !lesson::is_start_time(given.value("clock")))
         return lesson::report_usage_error(
             program, "'" + given.value("clock") + "' is no time like 2026-12-22T10:00:00+01:00");
-    const auto record = lesson::read_record_settings(program, given, "");
-    if (const int* status = std::get_if<int>(&record)) return *status;
+    const auto record = lesson::record_settings(given, "");
+    if (const auto* error = std::get_if<std::string>(&record))
+        return lesson::report_usage_error(program, *error);
     tools::TraceRecorder recorder(given.value("trace"), frames_dir);
     if (!recorder.ok()) return lesson::report_usage_error(program, "cannot write the trace file");
 
