@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The teacher's record kept by the lesson program in a real window, as a teacher would use it:
-# three pupils in a row, each leaving another way (ESC, closing the window, SIGTERM), with the
-# record in its default place; then the summary shows each pupil and how the run ended.
+# pupils in a row, each leaving another way (ESC, closing the window, SIGTERM), one of them
+# started at the questions, with the record in its default place; then the summary shows each
+# pupil and how the run ended.
 # Usage: results_window_end_to_end.sh LESSON. Exits 77 when a tool is missing.
 set -uo pipefail
 
@@ -19,9 +20,9 @@ record=$XDG_DATA_HOME/fractions-lesson/results.csv
 start_display 1280x1024
 start_window_manager
 
-# The lesson for one pupil; `start` takes a program alone.
+# The lesson for one pupil, with any further options; `start` takes a program alone.
 as_pupil() {
-  printf '#!/usr/bin/env bash\nexec %q --pupil %q\n' "$lesson" "$1" >"$work/lesson-for-pupil"
+  printf '#!/usr/bin/env bash\nexec %q --pupil %q %s\n' "$lesson" "$1" "${*:2}" >"$work/lesson-for-pupil"
   chmod +x "$work/lesson-for-pupil"
   start "$work/lesson-for-pupil"
 }
@@ -40,14 +41,18 @@ as_pupil "Zoë, \"Z\""
 kill -TERM "$program_pid"
 ends_with 1 "Zoë: SIGTERM"
 
+as_pupil Dan --start questions
+kill -TERM "$program_pid"
+ends_with 1 "Dan: SIGTERM in question 1"
+
 [[ -f $record ]] || fail "no record at $record"
 rows=$(python3 -c 'import csv, sys; print(len(list(csv.reader(open(sys.argv[1], newline="")))))' "$record")
-[[ $rows == 4 ]] || fail "the record has $rows rows, not a header and three runs: $(cat "$record")"
+[[ $rows == 5 ]] || fail "the record has $rows rows, not a header and four runs: $(cat "$record")"
 
 "$lesson" --results-summary >"$work/summary" 2>"$work/notes" || fail "the summary ended with $?"
 [[ ! -s $work/notes ]] || fail "the summary noted: $(cat "$work/notes")"
 for expected in "Ann" "left by ESC at the title" "Ben" "window closed at the title" \
-  'Zoë, "Z"' "stopped by a signal at the title"; do
+  'Zoë, "Z"' "stopped by a signal at the title" "Dan" "stopped by a signal at question 1"; do
   grep -qF -- "$expected" "$work/summary" || fail "the summary lacks '$expected': $(cat "$work/summary")"
 done
 
