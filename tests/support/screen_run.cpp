@@ -59,7 +59,8 @@ private:
     toolkit::PixelBuffer before_flood_;
 };
 
-// The state the program starts with, so that runs in one process do not see each other.
+}  // namespace
+
 void reset_lesson_state() {
     correct_count = 0;
     tried_count = 0;
@@ -70,8 +71,6 @@ void reset_lesson_state() {
     graph_mode = 0;
     for (char* answer : {answer_1, answer_2, answer_3, answer_4}) std::memset(answer, 0, 80);
 }
-
-}  // namespace
 
 const toolkit::PixelBuffer& ScreenRun::frame_before(const std::string& prefix,
                                                      std::size_t nth) const {
