@@ -65,6 +65,7 @@ TEST(ReplayTool, help_and_version_go_to_standard_output_with_status_0_and_run_no
 TEST(ReplayTool, a_double_dash_ends_the_options) {
     const auto run = run_replay("k", "--screen show_score --");
     EXPECT_EQ(run.status, 0) << run.error_output;
+    ASSERT_FALSE(run.trace.empty());
     EXPECT_EQ(run.trace.back(), "exit 0");
 }
 
