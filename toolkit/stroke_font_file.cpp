@@ -38,19 +38,18 @@ std::optional<std::string> read_small_regular_file(const std::string& path, std:
         !S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) > limit)
         return std::nullopt;
     // The file may still grow while it is read: never keep more than the limit.
-    std::string data(limit + 1, '\0');
-    std::size_t size = 0;
-    while (size < data.size()) {
-        const ssize_t got = ::read(file.descriptor(), data.data() + size, data.size() - size);
+    std::string data;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(file.descriptor(), chunk, sizeof chunk);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
-        size += static_cast<std::size_t>(got);
+        data.append(chunk, static_cast<std::size_t>(got));
+        if (data.size() > limit) return std::nullopt;
     }
-    if (size > limit) return std::nullopt;
-    data.resize(size);
     return data;
 }
 
