@@ -146,6 +146,7 @@ TEST_F(SurfaceTest, an_unreadable_stroked_font_falls_back_to_the_bitmap_font_at_
         EXPECT_LE(box.bottom, 107);
     }
     toolkit::use_stroke_font_file(STROKE_FONT_FILE);
+    for (const auto& file : files) std::filesystem::remove(file);
 }
 
 TEST(StrokeFont, data_read_back_over_wrapped_lines_is_the_same) {
@@ -172,8 +173,10 @@ TEST(StrokeFont, data_read_back_over_wrapped_lines_is_the_same) {
 }
 
 TEST(StrokeFont, a_file_of_exactly_the_size_limit_is_still_read) {
-    const auto file = scratch_file("font-at-limit.jhf", padded_font_data(toolkit::stroke_font_file_limit));
+    const auto file =
+        scratch_file("font-at-limit.jhf", padded_font_data(toolkit::stroke_font_file_limit));
     EXPECT_TRUE(toolkit::load_hershey_font(file.string()));
+    std::filesystem::remove(file);
 }
 
 TEST(StrokeFont, a_fifo_or_a_device_is_no_font_and_is_not_waited_on) {
