@@ -19,6 +19,8 @@ namespace platform {
 
 class SdlWindowBackend : public toolkit::Backend {
 public:
+    explicit SdlWindowBackend(WindowSettings settings = {}) : view_(settings) {}
+
     std::string open(toolkit::PixelBuffer& surface) override;
     void close() override;
     bool wait(int milliseconds) override;
