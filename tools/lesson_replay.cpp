@@ -1,7 +1,6 @@
 // lesson-replay: runs the lesson on a surface in memory, keys from standard input, and
 // records what it does as a trace and as frames.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -13,6 +12,7 @@
 #include "platform/headless_backend.h"
 #include "toolkit/lesson_progress.h"
 #include "toolkit/surface_setup.h"
+#include "tools/output_failure.h"
 #include "tools/screen_table.h"
 #include "tools/trace_recorder.h"
 
@@ -44,42 +44,43 @@ int main(int argc, char** argv) {
         if (!chosen_screen)
             return lesson::report_usage_error(program, "no screen routine '" + given.value("screen") + "'");
     }
-    const std::string frames_dir = given.value("frames");
-    if (!frames_dir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(frames_dir, error);
-        if (error) return lesson::report_usage_error(program, "cannot make the frames folder");
-    }
     if (given.has("clock") && !lesson::is_start_time(given.value("clock")))
         return lesson::report_usage_error(
             program, "'" + given.value("clock") + "' is no time like 2026-12-22T10:00:00+01:00");
     const auto record = lesson::record_settings(given, "");
     if (const auto* error = std::get_if<std::string>(&record))
         return lesson::report_usage_error(program, *error);
-    tools::TraceRecorder recorder(given.value("trace"), frames_dir);
-    if (!recorder.ok()) return lesson::report_usage_error(program, "cannot write the trace file");
+    try {
+        tools::TraceRecorder recorder(given.value("trace"), given.value("frames"));
 
-    std::ios::sync_with_stdio(false);
-    platform::HeadlessBackend backend(std::cin);
-    toolkit::use_backend(&backend);
-    toolkit::set_event_log(&recorder);
-    // With --clock the record's times are fixed: the start given, the length the virtual waits.
-    const lesson::SystemClock system_clock;
-    const lesson::FixedClock fixed_clock(given.value("clock"),
-                                         [&backend] { return backend.waited_ms(); });
-    const lesson::RunClock& clock =
-        given.has("clock") ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock;
-    // One screen starts from the program's own fresh state: this process runs nothing else.
-    const int status = lesson::run_recorded(
-        program, std::get<lesson::RecordSettings>(record), backend, clock,
-        [chosen_screen, &given] {
-            if (chosen_screen) {
-                toolkit::report_screen_started(given.value("screen"));
-                run_one_screen(chosen_screen);
-            } else {
-                run_lesson();
-            }
-        });
-    toolkit::set_event_log(nullptr);
-    return status;
+        std::ios::sync_with_stdio(false);
+        platform::HeadlessBackend backend(std::cin);
+        toolkit::use_backend(&backend);
+        toolkit::set_event_log(&recorder);
+        // With --clock the record's times are fixed: the start given, the length the virtual
+        // waits.
+        const lesson::SystemClock system_clock;
+        const lesson::FixedClock fixed_clock(given.value("clock"),
+                                             [&backend] { return backend.waited_ms(); });
+        const lesson::RunClock& clock =
+            given.has("clock") ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock;
+        // One screen starts from the program's own fresh state: this process runs nothing else.
+        const int status = lesson::run_recorded(
+            program, std::get<lesson::RecordSettings>(record), backend, clock,
+            [chosen_screen, &given] {
+                if (chosen_screen) {
+                    toolkit::report_screen_started(given.value("screen"));
+                    run_one_screen(chosen_screen);
+                } else {
+                    run_lesson();
+                }
+            });
+        toolkit::set_event_log(nullptr);
+        recorder.finish();
+        return status;
+    } catch (const tools::OutputFailure& failure) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.name.size()),
+                     program.name.data(), failure.what());
+        return tools::output_failure_status;
+    }
 }
