@@ -1,5 +1,6 @@
 // The replay program driven as a process: its command line, trace, frames and exit statuses.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,6 +61,17 @@ TEST(ReplayTool, help_and_version_go_to_standard_output_with_status_0_and_run_no
     const auto version = run_replay("k", "--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind("lesson-replay ", 0), 0u) << version.output;
+}
+
+TEST(ReplayTool, help_or_version_that_cannot_be_written_is_no_success) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const std::string command = std::string("'") + LESSON_REPLAY + "' " + option +
+                                    " >/dev/full 2>/dev/null </dev/null";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 3);
+    }
 }
 
 TEST(ReplayTool, a_double_dash_ends_the_options) {

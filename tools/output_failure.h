@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "lesson/command_line.h"
+
 namespace tools {
 
-constexpr int output_failure_status = 3;
+using lesson::output_failure_status;
 
 // Its message says what could not be written and why.
 struct OutputFailure : std::runtime_error {
