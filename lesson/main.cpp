@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     const auto options = lesson::read_lesson_options(argc, argv);
     if (const int* status = std::get_if<int>(&options)) return *status;
     const auto& chosen = std::get<lesson::LessonOptions>(options);
-    const std::string name(lesson::lesson_program.name);
+    const std::string name(lesson::shown_name(lesson::lesson_program));
     if (chosen.results_summary) return lesson::print_results_summary(name, *chosen.results_summary);
 
     platform::catch_leave_signals();

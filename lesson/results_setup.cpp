@@ -64,7 +64,7 @@ int run_recorded(const ProgramSpec& program, const RecordSettings& settings,
     if (settings.path.empty()) return toolkit::run_to_end(lesson);
     if (settings.path == default_results_path())
         make_record_folder(std::filesystem::path(settings.path).parent_path());
-    AppendOnlyFile file(settings.path, header_line(), std::string(program.name));
+    AppendOnlyFile file(settings.path, header_line(), std::string(shown_name(program)));
     ResultsRecord record(file, clock, settings.pupil);
     // Told of the lesson while it runs, and no longer once the record is gone, however it ends.
     const std::unique_ptr<ResultsRecord, void (*)(ResultsRecord*)> listening(

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "lesson/command_line.h"
 #include "lesson/results_rows.h"
 
 namespace lesson {
@@ -128,6 +129,11 @@ int print_results_summary(const std::string& program, const std::string& path) {
         return 1;
     }
     write_results_summary(file, path, std::cout, std::cerr);
+    // A table lost to a full disk or a closed pipe must not pass for one that was shown.
+    if (!std::cout.flush()) {
+        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
+        return output_failure_status;
+    }
     return 0;
 }
 

@@ -11,7 +11,8 @@ namespace lesson {
 void write_results_summary(std::istream& file, const std::string& name, std::ostream& table,
                            std::ostream& notes);
 
-// The summary of the file at `path` on standard output; 0, or 1 when it cannot be read.
+// The summary of the file at `path` on standard output; 0, 1 when the file cannot be read, or
+// 3 when standard output cannot be written.
 int print_results_summary(const std::string& program, const std::string& path);
 
 }  // namespace lesson

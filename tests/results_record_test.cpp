@@ -271,6 +271,10 @@ TEST(ResultsRecord, three_pupils_in_a_row_are_each_shown_by_the_lessons_summary)
                                 " 2> " + quoted_path(folder.path / "err");
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(file_text(folder.path / "err"), "");
+    const std::string to_a_full_disk =
+        std::string("'") + LESSON + "' --results-summary " + quoted_path(file) + " > /dev/full 2>&1";
+    const int full = std::system(to_a_full_disk.c_str());
+    EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 3) << "a summary lost to a full disk";
     EXPECT_EQ(file_text(folder.path / "out"),
               "Ann\n"
               "  date        time    correct  percent  how it ended\n"
