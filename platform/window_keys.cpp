@@ -24,7 +24,7 @@ void WindowKeys::stop_asking() {
     line_ = nullptr;
     key_taken_.reset();
     line_ended_ = false;
-    counted_key_.reset();
+    last_key_counts_ = false;
     key_awaiting_text_.reset();
 }
 
@@ -32,11 +32,16 @@ bool WindowKeys::press(const KeyPress& key) {
     if (!key.code) return false;  // a modifier alone only shapes the next key's character
     // Text comes right after its own press, so a pause's key still waiting for it has none.
     if (key_awaiting_text_) take_key(*key_awaiting_text_);
-    // A held key is one key at a pause; at an answer it repeats only if it went down there.
-    const bool counts = key.repeat ? asked_ == Asked::line && counted_key_ == key.key
-                                   : asked_ != Asked::nothing;
-    counted_key_ = counts ? std::optional<int>(key.key) : std::nullopt;
-    if (!counts) return false;
+    // The keyboard repeats only the key pressed last; under a flood of keys SDL marks other
+    // presses as repeats too, and those are presses of their own.
+    const bool repeats = key.repeat && last_key_ == key.key;
+    if (!repeats) {
+        last_key_ = key.key;
+        last_key_counts_ = asked_ != Asked::nothing;
+    }
+    // A held key is one key at a pause; at an answer it repeats if it went down there.
+    if (!last_key_counts_ || asked_ == Asked::nothing || (repeats && asked_ == Asked::key))
+        return false;
     if (asked_ == Asked::line) return edit_line(*key.code);
     if (is_printable(*key.code))
         key_awaiting_text_ = *key.code;
@@ -46,7 +51,7 @@ bool WindowKeys::press(const KeyPress& key) {
 }
 
 bool WindowKeys::type(std::string_view text) {
-    if (!counted_key_ || asked_ == Asked::nothing) return false;
+    if (!last_key_counts_ || asked_ == Asked::nothing) return false;
     if (asked_ == Asked::key) {
         if (key_awaiting_text_)
             take_key(text.size() == 1 && is_printable(text[0]) ? text[0] : *key_awaiting_text_);

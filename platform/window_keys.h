@@ -13,7 +13,7 @@
 namespace platform {
 
 struct KeyPress {
-    int key;                  // which key: a held key repeats its own
+    int key;                  // which key: the keyboard repeats the key pressed last
     std::optional<int> code;  // its console code (key_mapping.h); nothing for a modifier alone
     bool repeat;              // the keyboard repeating a held key
 };
@@ -49,8 +49,10 @@ private:
     LineEditor* line_ = nullptr;
     std::optional<int> key_taken_;
     bool line_ended_ = false;
-    // The latest press, when it counts: its repeats and the text it types count with it.
-    std::optional<int> counted_key_;
+    // The key pressed last, even before the ask, and whether that press counts: its repeats
+    // and the text it types count with it.
+    std::optional<int> last_key_;
+    bool last_key_counts_ = false;
     // A pause's printable key, waiting for the text that tells its character in the layout.
     std::optional<int> key_awaiting_text_;
 };

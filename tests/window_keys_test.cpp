@@ -164,6 +164,9 @@ TEST_F(WindowKeysAnswer, a_held_key_repeats_only_when_it_went_down_at_the_prompt
     give(keys, {down('6'), std::string("6"), held('6'), std::string("6"), held('6'), std::string("6")});
     give(keys, {down(8), held(8)});
     EXPECT_EQ(editor.text(), "6");
+    // A press that SDL marks as a repeat of a key not pressed last is a press of its own.
+    give(keys, {down('1'), std::string("1"), held('2'), std::string("2")});
+    EXPECT_EQ(editor.text(), "612");
 }
 
 TEST_F(WindowKeysAnswer, characters_come_from_the_layout_s_text_not_the_key) {
@@ -238,7 +241,9 @@ TEST(WindowKeysPause, takes_the_first_key_pressed_once_it_is_shown) {
         {"a key whose text is not ASCII (AltGr+e)", {down('e'), std::string("\xe2\x82\xac")}, 'e'},
         {"a key whose text comes after the next press", {down('x'), down('y'), std::string("y")}, 'x'},
         {"a modifier alone", {shift}, std::nullopt},
-        {"a held key repeating", {held('k'), std::string("k")}, std::nullopt},
+        // Under a flood of keys SDL marks some presses as repeats: the keyboard repeats only the
+        // key pressed last.
+        {"a press marked as a repeat of a key not pressed last", {held('m'), std::string("m")}, 'm'},
         {"text with no press of its own", {std::string("t")}, std::nullopt},
     };
     for (const auto& c : cases) {

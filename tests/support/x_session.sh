@@ -72,7 +72,7 @@ window=
 
 # Starts a program and waits for its window, titled `title`.
 start() {
-  "$1" >"$work/out" 2>"$work/err" &
+  "$@" >"$work/out" 2>"$work/err" &
   program_pid=$!
   started+=("$program_pid")
   window=$(timeout 20 xdotool search --sync --name "$title" | head -1)
