@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #ifndef LESSON_VERSION
 #define LESSON_VERSION "unknown"
@@ -24,7 +25,24 @@ const OptionSpec* find_option(const ProgramSpec& program, std::string_view name)
 
 std::string quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
 
+// The name the program was started by (argv[0] without its folder), so that an installed copy
+// names itself as the user typed it; empty until read_command_line has seen argv.
+std::string started_as;
+
+void remember_started_as(const char* argv0) {
+    if (!argv0) return;
+    std::string_view name(argv0);
+    name = name.substr(name.find_last_of('/') + 1);
+    // A name that would print control bytes to the terminal is not worth showing.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c != 127; }))
+        started_as = name;
+}
+
 }  // namespace
+
+std::string_view shown_name(const ProgramSpec& program) {
+    return started_as.empty() ? program.name : std::string_view(started_as);
+}
 
 std::string CommandLine::value(std::string_view name, std::string_view fallback) const {
     const auto found = values_.find(name);
@@ -79,8 +97,8 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
 }
 
 std::string usage_text(const ProgramSpec& program) {
-    std::string text = "usage: " + std::string(program.name) + " " + std::string(program.synopsis) +
-                       "\n" + std::string(program.summary) + "\n\n";
+    std::string text = "usage: " + std::string(shown_name(program)) + " " +
+                       std::string(program.synopsis) + "\n" + std::string(program.summary) + "\n\n";
     auto add = [&text](const OptionSpec& option) {
         std::string left = "  --" + std::string(option.name);
         if (!option.value_name.empty()) {
@@ -99,6 +117,7 @@ std::string usage_text(const ProgramSpec& program) {
 
 std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int argc,
                                                  char** argv) {
+    if (argc > 0) remember_started_as(argv[0]);
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     ParsedCommandLine parsed = parse_command_line(program, arguments);
     if (!parsed.error.empty()) return report_usage_error(program, parsed.error);
@@ -107,16 +126,17 @@ std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int
         return 0;
     }
     if (parsed.version) {
-        std::printf("%.*s %s\n", static_cast<int>(program.name.size()), program.name.data(),
-                    LESSON_VERSION);
+        const std::string_view name = shown_name(program);
+        std::printf("%.*s %s\n", static_cast<int>(name.size()), name.data(), LESSON_VERSION);
         return 0;
     }
     return std::move(parsed.options);
 }
 
 int report_usage_error(const ProgramSpec& program, const std::string& error) {
-    std::fprintf(stderr, "%.*s: %s\n%s", static_cast<int>(program.name.size()), program.name.data(),
-                 error.c_str(), usage_text(program).c_str());
+    const std::string_view name = shown_name(program);
+    std::fprintf(stderr, "%.*s: %s\n%s", static_cast<int>(name.size()), name.data(), error.c_str(),
+                 usage_text(program).c_str());
     return usage_status;
 }
 

@@ -21,6 +21,8 @@ struct OptionSpec {
 };
 
 struct ProgramSpec {
+    // The name printed when the program was started without one (argv[0] empty); otherwise the
+    // messages use the name it was started by, e.g. its installed name.
     std::string_view name;
     std::string_view synopsis;  // what follows the name in the usage line, e.g. "[OPTION]... < KEYS"
     std::string_view summary;   // one sentence on what the program does
@@ -53,6 +55,10 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
                                      const std::vector<std::string_view>& arguments);
 
 std::string usage_text(const ProgramSpec& program);
+
+// The name the program's messages give: the one it was started by once read_command_line has
+// seen argv (its installed name, say), else the table's.
+std::string_view shown_name(const ProgramSpec& program);
 
 constexpr int usage_status = 2;
 

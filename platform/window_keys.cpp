@@ -1,5 +1,7 @@
 #include "platform/window_keys.h"
 
+#include "platform/line_keys.h"
+
 namespace platform {
 
 namespace {
@@ -73,15 +75,12 @@ void WindowKeys::take_key(int code) {
 }
 
 bool WindowKeys::edit_line(int code) {
+    if (is_printable(code)) return false;  // its character comes as text
     const std::size_t before = line_->text().size();
-    switch (code) {
-    case 13:
+    if (apply_line_key(*line_, code) == LineStep::ends) {
         line_ended_ = true;
         asked_ = Asked::nothing;
         return false;
-    case 8: line_->erase_last(); break;
-    case 27: line_->erase_all(); break;
-    default: break;  // a character, if the key has one, comes as text
     }
     return line_->text().size() != before;
 }

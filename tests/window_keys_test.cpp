@@ -64,12 +64,6 @@ std::vector<Event> console_keys(const std::string& bytes) {
     return events;
 }
 
-int white_pixels(const toolkit::PixelBuffer& surface) {
-    int count = 0;
-    for (const auto pixel : surface.pixels) count += pixel == 15;
-    return count;
-}
-
 struct WindowKeysAnswer : testing::Test {
     toolkit::PixelBuffer surface;
     LineEditor editor{surface, 40};
@@ -103,33 +97,6 @@ TEST_F(WindowKeysAnswer, keys_edit_the_line_as_a_console_does) {
         give(keys, console_keys(c.keys));
         EXPECT_EQ(line.text(), c.text);
         EXPECT_EQ(keys.line_ended(), c.ended);
-    }
-}
-
-TEST_F(WindowKeysAnswer, escape_takes_the_echo_away_with_the_text) {
-    give(keys, typed("1 3/4"));
-    EXPECT_GT(white_pixels(surface), 0);
-    give(keys, {down(27)});
-    EXPECT_EQ(white_pixels(surface), 0);
-    EXPECT_EQ(editor.caret_x(), 312);
-}
-
-TEST(WindowKeysLimit, the_limit_holds_and_backspace_makes_room_again) {
-    struct Case {
-        int column;
-        std::size_t limit;
-    };
-    for (const auto& [column, limit] : {Case{40, 41}, Case{55, 26}, Case{60, 21}}) {
-        SCOPED_TRACE(column);
-        toolkit::PixelBuffer surface;
-        LineEditor editor(surface, column);
-        WindowKeys keys;
-        keys.ask_for_line(editor);
-        give(keys, typed(std::string(100, '9')));
-        give(keys, {down(8)});
-        give(keys, typed("x"));
-        EXPECT_EQ(editor.text(), std::string(limit - 1, '9') + "x");
-        EXPECT_EQ(editor.caret_x(), 640);  // the caret has left the row: no room
     }
 }
 

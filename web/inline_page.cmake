@@ -1,0 +1,26 @@
+# Writes OUTPUT: PAGE_DIR/index.html with its style sheet and scripts written into it, the
+# module's script being MODULE_JS (a single-file build), so the page needs no other file.
+file(READ ${PAGE_DIR}/index.html page)
+
+string(REGEX MATCHALL "<script src=\"[^\"]+\"></script>" script_tags "${page}")
+foreach(tag ${script_tags})
+  string(REGEX REPLACE "<script src=\"([^\"]+)\"></script>" "\\1" name "${tag}")
+  if(name STREQUAL "lesson.js")
+    file(READ ${MODULE_JS} code)
+  else()
+    file(READ ${PAGE_DIR}/${name} code)
+  endif()
+  # An inline script ends at the first "</script" in it, whatever it stands in, and "<!--"
+  # changes how the browser looks for that end.
+  foreach(breaker "</script" "<!--")
+    string(FIND "${code}" "${breaker}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "${name} holds \"${breaker}\" and cannot be written into the page")
+    endif()
+  endforeach()
+  string(REPLACE "${tag}" "<script>\n${code}\n</script>" page "${page}")
+endforeach()
+
+file(READ ${PAGE_DIR}/lesson.css style)
+string(REPLACE "<link rel=\"stylesheet\" href=\"lesson.css\">" "<style>\n${style}</style>" page "${page}")
+file(WRITE ${OUTPUT} "${page}")

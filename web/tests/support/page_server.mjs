@@ -1,0 +1,50 @@
+// A static file server for the built page on 127.0.0.1 at a free port, for one test file.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+};
+
+// The file under `base` that a request's path names, or null for one that leads outside it
+// or cannot be read as a path.
+function requestedFile(base, url) {
+  try {
+    const { pathname } = new URL(url, 'http://127.0.0.1');
+    const file = path.resolve(base, '.' + decodeURIComponent(pathname === '/' ? '/index.html' : pathname));
+    return file.startsWith(base + path.sep) ? file : null;
+  } catch {
+    return null;
+  }
+}
+
+// Serves the files under `root`; anything else is not found.
+export async function startPageServer(root) {
+  const base = path.resolve(root);
+  const server = createServer(async (request, response) => {
+    const file = requestedFile(base, request.url);
+    if (!file) {
+      response.writeHead(404).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, {
+        'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
