@@ -2,7 +2,6 @@
 // end-to-end test of which keys count. Prints every trace line as it happens, so the test sees
 // what the lesson took. "example-1" runs worked example 1; "answers" asks for two answers with
 // 2000 ms between them (as after a wrong answer), then pauses.
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -13,7 +12,6 @@
 #include "screens/examples/worked_examples.h"
 #include "toolkit/console.h"
 #include "toolkit/event_log.h"
-#include "toolkit/graphics_surface.h"
 #include "toolkit/program_end.h"
 #include "toolkit/prompting.h"
 #include "toolkit/surface_setup.h"
@@ -31,15 +29,11 @@ public:
 constexpr int answer_column = 40;
 
 void two_answers_then_a_pause() {
-    std::int16_t driver = DETECT;
-    std::int16_t mode = 0;
-    initgraph(&driver, &mode, "");
     read_answer(answer_column, answer_1);
     clear_prompt_strip();
     delay(2000);
     read_answer(answer_column, answer_2);
     pause_or_quit();
-    closegraph();
 }
 
 }  // namespace
@@ -55,6 +49,6 @@ int main(int argc, char** argv) {
     toolkit::use_backend(&window);
     PrintedTrace trace;
     toolkit::set_event_log(&trace);
-    if (scenario == "example-1") return toolkit::run_to_end([] { run_one_screen(show_example_1); });
-    return toolkit::run_to_end(two_answers_then_a_pause);
+    const auto screen = scenario == "example-1" ? show_example_1 : two_answers_then_a_pause;
+    return toolkit::run_to_end([screen] { run_one_screen(screen); });
 }
