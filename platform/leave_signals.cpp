@@ -35,8 +35,8 @@ bool ignored_at_start(int signal) {
 void catch_leave_signals() {
     sigset_t signals;
     sigemptyset(&signals);
-    // Taken even when ignored at start: a shell starts programs in the background so, and a
-    // teacher's Ctrl+C or kill still means leaving. Ignoring a hang-up is nohup's own request.
+    // SIGINT is taken even when ignored at start, as a shell starts background programs: a
+    // `kill -INT` still means leaving. An ignored hang-up is nohup's own request.
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     if (!ignored_at_start(SIGHUP)) sigaddset(&signals, SIGHUP);
