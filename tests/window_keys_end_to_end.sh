@@ -79,11 +79,11 @@ ends_with 0 "the German layout's run to its end"
 took 'gets "4/5" gets "" getch 47 ' || fail "with a German layout the keys were taken as: $(taken)"
 setxkbmap us
 
-echo "== SIGHUP at a pause closes the surface once and ends with 1; nohup keeps it running"
-start "$probe" example-1
-eventually pause_shown || fail "the first pause of example 1 is not shown"
+echo "== SIGHUP at a prompt closes the surface once and ends with 1; nohup keeps it running"
+start "$probe" answers
+eventually caret_after 0 || fail "the prompt shows no caret (SIGHUP)"
 kill -HUP "$program_pid"
-ends_with 1 "SIGHUP at a pause"
+ends_with 1 "SIGHUP at a prompt"
 [[ $(grep -c '^closegraph$' "$work/out") == 1 && $(tail -1 "$work/out") == 'exit 1' ]] ||
   fail "SIGHUP: the trace does not end with one closegraph and exit 1: $(tail -3 "$work/out")"
 start nohup "$probe" answers
