@@ -1,6 +1,7 @@
 #include "platform/sdl_window_backend.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/key_mapping.h"
 #include "platform/leave_signals.h"
@@ -111,6 +112,7 @@ bool SdlWindowBackend::handle(const SDL_Event& event) {
         window_closed_ = true;
         return false;
     case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) size_changed_ = true;
         return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     case SDL_KEYDOWN:
@@ -148,7 +150,11 @@ bool SdlWindowBackend::caret_visible() const {
 void SdlWindowBackend::show() {
     if (!surface_) return;
     caret_shown_ = answer_ && caret_visible();
-    view_.show(*surface_, caret_shown_ ? std::optional<int>(answer_->caret_x()) : std::nullopt);
+    const auto caret_x = caret_shown_ ? std::optional<int>(answer_->caret_x()) : std::nullopt;
+    view_.show(*surface_, caret_x);
+    // The first picture after a size change can still be drawn at the old size (a GL driver
+    // takes the window's new size at the swap); the next one has it.
+    if (std::exchange(size_changed_, false)) view_.show(*surface_, caret_x);
 }
 
 }  // namespace platform

@@ -20,6 +20,8 @@ namespace platform {
 
 class SdlWindowBackend : public toolkit::Backend {
 public:
+    explicit SdlWindowBackend(WindowSettings settings = {}) : view_(settings) {}
+
     std::string open(toolkit::PixelBuffer& surface) override;
     void close() override;
     bool wait(int milliseconds) override;
@@ -48,6 +50,7 @@ private:
     toolkit::PixelBuffer* surface_ = nullptr;
     WindowKeys keys_;
     bool window_closed_ = false;
+    bool size_changed_ = false;  // since the window was last shown
     // The answer being read, if any, and when its caret last began a blink.
     LineEditor* answer_ = nullptr;
     std::uint64_t blink_start_ = 0;

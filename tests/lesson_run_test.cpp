@@ -117,28 +117,72 @@ TEST(AllQuestions, the_score_counts_one_try_each_and_one_right_each_answered_rig
               (std::vector<std::string>{"clearviewport", "closegraph", "exit 0"}));
 }
 
-TEST(Lesson, runs_every_screen_in_order_from_title_to_score) {
-    std::string keys = keys_before_the_questions;
-    for (const auto& question : questions) keys += keys_for(question, -1);
-    const auto run = run_replay(keys + "k");
-    ASSERT_EQ(run.status, 0) << run.error_output;
-    // Each screen's first text, in the order the pupil meets them.
-    const std::vector<std::string> landmarks = {
-        "outtextxy 61 95 \"SUBTRACTING\"",
-        "outtextxy 100 0 \"SUBTRACTING WITH BORROWING\"",
-        "outtextxy 190 220 \"EXAMPLE 1\"",
-        "outtextxy 190 220 \"EXAMPLE 2\"",
-        "outtextxy 190 220 \"EXAMPLE 3\"",
-        "outtextxy 100 100 \"YOU GOT 10 QUESTIONS CORRECT.\"",
-    };
+namespace {
+
+// Each screen's first text, in the order the pupil meets them: the title, the introduction,
+// the three examples and the score.
+const std::vector<std::string> landmarks = {
+    "outtextxy 61 95 \"SUBTRACTING\"",
+    "outtextxy 100 0 \"SUBTRACTING WITH BORROWING\"",
+    "outtextxy 190 220 \"EXAMPLE 1\"",
+    "outtextxy 190 220 \"EXAMPLE 2\"",
+    "outtextxy 190 220 \"EXAMPLE 3\"",
+    "outtextxy 100 100 \"YOU GOT 10 QUESTIONS CORRECT.\"",
+};
+
+// The landmarks from `first` on are drawn in order, those before it never.
+void expect_landmarks_from(const testing_support::RecordedTrace& run, std::size_t first) {
+    for (std::size_t i = 0; i < first; ++i) EXPECT_FALSE(run.has_line(landmarks[i])) << landmarks[i];
     std::size_t from = 0;
-    for (const auto& landmark : landmarks) {
-        const auto at = std::find(run.trace.begin() + from, run.trace.end(), landmark);
-        ASSERT_NE(at, run.trace.end()) << landmark << " missing or out of order";
+    for (std::size_t i = first; i < landmarks.size(); ++i) {
+        const auto at = std::find(run.trace.begin() + from, run.trace.end(), landmarks[i]);
+        ASSERT_NE(at, run.trace.end()) << landmarks[i] << " missing or out of order";
         from = at - run.trace.begin();
     }
+}
+
+std::string right_answers_to_every_question() {
+    std::string keys;
+    for (const auto& question : questions) keys += keys_for(question, -1);
+    return keys;
+}
+
+}  // namespace
+
+TEST(Lesson, runs_every_screen_in_order_from_title_to_score) {
+    const auto run = run_replay(keys_before_the_questions + right_answers_to_every_question() + "k");
+    ASSERT_EQ(run.status, 0) << run.error_output;
+    expect_landmarks_from(run, 0);
     EXPECT_EQ(run.lines_starting("outtextxy 210 380 \"CORRECT\"").size(), 10u);
     EXPECT_TRUE(run.has_line("outtextxy 100 180 \"YOUR PERCENT SCORE IS 100\""));
+}
+
+TEST(Lesson, a_later_start_runs_on_from_there_to_the_score_and_shows_nothing_before_it) {
+    // The keys for the pauses from the start on; one key too many or too few would put the
+    // answers out of step and the score below 100.
+    struct Start {
+        FirstScreen first;
+        std::size_t first_landmark;
+        std::string keys;
+    };
+    const Start starts[] = {
+        {FirstScreen::introduction, 1, "k" "kkkkk" "kkkkkk" "kkkkk"},
+        {FirstScreen::example_1, 2, "kkkkk" "kkkkkk" "kkkkk"},
+        {FirstScreen::example_2, 3, "kkkkkk" "kkkkk"},
+        {FirstScreen::example_3, 4, "kkkkk"},
+        {FirstScreen::questions, 5, ""},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(testing::Message() << "from landmark " << start.first_landmark);
+        const auto run = testing_support::run_lesson_in_process(
+            start.first, start.keys + right_answers_to_every_question() + "k");
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.trace.front(), "initgraph 9 2");
+        expect_landmarks_from(run, start.first_landmark);
+        EXPECT_TRUE(run.has_line("outtextxy 100 180 \"YOUR PERCENT SCORE IS 100\""));
+        EXPECT_EQ(std::vector<std::string>(run.trace.end() - 3, run.trace.end()),
+                  (std::vector<std::string>{"clearviewport", "closegraph", "exit 0"}));
+    }
 }
 
 TEST(Lesson, escape_at_question_4s_pause_ends_there_with_no_later_question_and_no_score) {

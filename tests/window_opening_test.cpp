@@ -1,51 +1,35 @@
-// The lesson program where no window can be seen: the surface stays closed, and the first
-// drawing ends the program with the graphics layer's message and status 255.
+// The lesson program where no window can be seen: one plain line for the teacher, the reason
+// after it, nothing else on standard error; the surface stays closed, and the first drawing
+// ends the program with the graphics layer's message and status 255.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-namespace {
+#include "support/lesson_program_run.h"
 
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
-
-TEST(WindowOpening, an_invisible_or_missing_display_ends_with_255_and_says_why) {
+TEST(WindowOpening, no_visible_display_says_so_plainly_then_why_and_ends_with_255) {
     struct Case {
         const char* environment;  // for SDL only: the lesson itself reads none
         const char* why;
     };
+    // XDG_RUNTIME_DIR unset makes SDL's Wayland library warn on standard error.
     const Case cases[] = {
-        {"SDL_VIDEODRIVER=dummy", "invisible \"dummy\""},
-        {"SDL_VIDEODRIVER=offscreen", "invisible \"offscreen\""},
-        {"SDL_VIDEODRIVER=x11 DISPLAY=:none", "no display"},
+        {"-u XDG_RUNTIME_DIR", "video driver is \"offscreen\""},  // SDL's fallback
+        {"SDL_VIDEODRIVER=dummy", "video driver is \"dummy\""},
+        {"SDL_VIDEODRIVER=offscreen", "video driver is \"offscreen\""},
+        {"SDL_VIDEODRIVER=evdev", "video driver is \"evdev\""},
+        {"SDL_VIDEODRIVER=x11 DISPLAY=:none", "SDL cannot start its video"},
     };
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("window-opening-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const auto out = folder / "out";
-    const auto err = folder / "err";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment);
-        // A window nobody sees would wait for a key for ever: `timeout` keeps that a failure.
-        const std::string command = std::string("env -u WAYLAND_DISPLAY ") + c.environment +
-                                    " timeout 20 '" LESSON "' < /dev/null > '" + out.string() +
-                                    "' 2> '" + err.string() + "'";
-        const int raw = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(raw));
-        EXPECT_EQ(WEXITSTATUS(raw), 255);
-        EXPECT_EQ(read_file(out), "BGI Error: Graphics not initialized (use 'initgraph')\n");
-        EXPECT_NE(read_file(err).find(c.why), std::string::npos) << read_file(err);
+        // A window nobody sees would wait for a key for ever: the run's time limit keeps that a failure.
+        const auto run = testing_support::run_lesson_program("", c.environment);
+        EXPECT_EQ(run.status, 255);
+        EXPECT_EQ(run.output, "BGI Error: Graphics not initialized (use 'initgraph')\n");
+        const std::string plain = "no graphical display: start the lesson from a desktop session\n";
+        ASSERT_EQ(run.error_output.substr(0, plain.size()), plain) << run.error_output;
+        const std::string reason = run.error_output.substr(plain.size());
+        EXPECT_NE(reason.find(c.why), std::string::npos) << reason;
+        EXPECT_EQ(reason.find('\n'), reason.size() - 1) << "more than one line after it: " << reason;
     }
-    std::filesystem::remove_all(folder);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace toolkit {
 
@@ -49,29 +48,6 @@ void fill_bar(PixelBuffer& surface, int left, int top, int right, int bottom, st
     const int y_to = std::min(std::max(top, bottom), surface_height - 1);
     for (int y = y_from; y <= y_to; ++y)
         for (int x = x_from; x <= x_to; ++x) surface.set(x, y, colour);
-}
-
-void flood_fill(PixelBuffer& surface, int x, int y, std::uint8_t border, std::uint8_t fill) {
-    if (!PixelBuffer::contains(x, y) || surface.at(x, y) == border) return;
-    // A visited map, not the fill colour, ends the walk: the area may already hold that colour.
-    std::vector<bool> seen(surface.pixels.size(), false);
-    std::vector<int> pending{y * surface_width + x};
-    seen[pending.back()] = true;
-    while (!pending.empty()) {
-        const int index = pending.back();
-        pending.pop_back();
-        surface.pixels[index] = fill;
-        const int px = index % surface_width;
-        const int py = index / surface_width;
-        const int neighbours[4][2] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
-        for (const auto& [nx, ny] : neighbours) {
-            if (!PixelBuffer::contains(nx, ny)) continue;
-            const int next = ny * surface_width + nx;
-            if (seen[next] || surface.pixels[next] == border) continue;
-            seen[next] = true;
-            pending.push_back(next);
-        }
-    }
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #include "tools/png_frame.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <memory>
+
+#include "tools/png_frame_memory.h"
 
 namespace tools {
 
@@ -18,6 +21,15 @@ bool write_png_frame(const std::string& path, const toolkit::PixelBuffer& surfac
         return false;
     }
     png_init_io(png, file.get());
+    // Speed over size: the surface is runs of flat colour, which run-length matching packs
+    // a third larger than a full search, at a fraction of its time; the smaller hash table,
+    // cleared for each frame, costs less. Rows stay unfiltered. Every index is a colour
+    // number below 16, so libpng need not check each one.
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_mem_level(png, 5);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_check_for_invalid_index(png, 0);
+    keep_frame_memory(png);
     png_set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -71,6 +72,19 @@ void reset_lesson_state() {
     for (char* answer : {answer_1, answer_2, answer_3, answer_4}) std::memset(answer, 0, 80);
 }
 
+ScreenRun run_from_fresh_state(const std::function<void()>& body, const std::string& keys) {
+    ScreenRun run;
+    std::istringstream input(keys);
+    platform::HeadlessBackend backend(input);
+    Recorder recorder(run);
+    reset_lesson_state();
+    toolkit::use_backend(&backend);
+    toolkit::set_event_log(&recorder);
+    run.status = toolkit::run_to_end(body);
+    toolkit::set_event_log(nullptr);
+    return run;
+}
+
 }  // namespace
 
 const toolkit::PixelBuffer& ScreenRun::frame_before(const std::string& prefix,
@@ -82,16 +96,11 @@ const toolkit::PixelBuffer& ScreenRun::frame_before(const std::string& prefix,
 }
 
 ScreenRun run_screen(void (*routine)(), const std::string& keys) {
-    ScreenRun run;
-    std::istringstream input(keys);
-    platform::HeadlessBackend backend(input);
-    Recorder recorder(run);
-    reset_lesson_state();
-    toolkit::use_backend(&backend);
-    toolkit::set_event_log(&recorder);
-    run.status = toolkit::run_to_end([routine] { run_one_screen(routine); });
-    toolkit::set_event_log(nullptr);
-    return run;
+    return run_from_fresh_state([routine] { run_one_screen(routine); }, keys);
+}
+
+ScreenRun run_lesson_in_process(FirstScreen first, const std::string& keys) {
+    return run_from_fresh_state([first] { run_lesson_from(first); }, keys);
 }
 
 }  // namespace testing_support

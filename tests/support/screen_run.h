@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lesson/lesson_sequence.h"
 #include "support/recorded_trace.h"
 #include "toolkit/pixel_buffer.h"
 
@@ -32,5 +33,7 @@ struct ScreenRun : RecordedTrace {
 // `routine` runs between initgraph and a closing clearviewport and closegraph, as the replay
 // tool's --screen does; `keys` is what the pupil types.
 ScreenRun run_screen(void (*routine)(), const std::string& keys);
+// The lesson from `first` to the score, as the lesson program runs it.
+ScreenRun run_lesson_in_process(FirstScreen first, const std::string& keys);
 
 }  // namespace testing_support

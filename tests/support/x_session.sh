@@ -70,12 +70,12 @@ start_window_manager() {
 program_pid=
 window=
 
-# Starts a program and waits for its window, titled `title`.
+# Starts a program (with its arguments) and waits for its window, titled `title`, to show.
 start() {
   "$@" >"$work/out" 2>"$work/err" &
   program_pid=$!
   started+=("$program_pid")
-  window=$(timeout 20 xdotool search --sync --name "$title" | head -1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -1)
   [[ -n $window ]] || fail "$1 opened no window titled \"$title\""
 }
 
@@ -99,3 +99,31 @@ geometry() {
 shot() { import -window root "$work/shot.png" 2>/dev/null; }
 
 press() { xdotool windowfocus --sync "$window" key "$@"; }
+
+# Runs each named function as a session of its own, all at once: a subshell with its own
+# scratch folder under `work`, its own display and started programs. Each session's output is
+# printed when it has ended, in the order given, and its failures count as the caller's.
+in_parallel_sessions() {
+  local sessions=("$@") pids=() top=$work
+  local session
+  for session in "${sessions[@]}"; do
+    mkdir -p "$top/$session"
+    (
+      work=$top/$session
+      started=()
+      failures=0
+      trap stop_started EXIT
+      "$session"
+      exit $((failures > 99 ? 99 : failures))
+    ) >"$top/$session.log" 2>&1 &
+    pids+=($!)
+  done
+  local i status
+  for i in "${!sessions[@]}"; do
+    wait "${pids[i]}"
+    status=$?
+    echo "=== session ${sessions[i]}"
+    cat "$top/${sessions[i]}.log"
+    failures=$((failures + status))
+  done
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What only the X display can tell the window.
+#include <SDL.h>
+
+namespace platform {
+
+// Whether a running window manager says it makes windows full screen (as the desktop's
+// window-manager conventions have it announce). False on a bare X session such as a kiosk
+// login, and for a window that is not on X at all.
+bool x11_manager_does_full_screen(SDL_Window* window);
+
+}  // namespace platform

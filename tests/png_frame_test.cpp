@@ -1,0 +1,63 @@
+// The replay's frame writer, read back by libpng's own reader: many frames in one process,
+// as a replay writes them, with the writer's memory kept from one frame to the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "support/png_read.h"
+#include "toolkit/raster.h"
+#include "tools/png_frame.h"
+
+using toolkit::PixelBuffer;
+
+namespace {
+
+std::string file_bytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Pictures that pack very differently: nothing, flat boxes and lines, and noise in all 16
+// colours, which leaves run-length matching little to find.
+std::vector<PixelBuffer> pictures() {
+    PixelBuffer blank, drawn, noise;
+    toolkit::fill_bar(drawn, 75, 52, 144, 88, 12);
+    toolkit::draw_rectangle(drawn, 75, 52, 144, 238, 15);
+    toolkit::draw_line(drawn, 0, 479, 639, 0, 14);
+    std::mt19937 random(7);
+    for (auto& pixel : noise.pixels) pixel = static_cast<std::uint8_t>(random() % 16);
+    return {blank, drawn, noise};
+}
+
+}  // namespace
+
+TEST(PngFrame, frames_written_one_after_another_read_back_exactly_and_alike) {
+    const auto folder = std::filesystem::temp_directory_path() / ("png_frame_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto all = pictures();
+    std::vector<std::string> first_bytes;
+    for (int round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", picture " << i);
+            const auto path = folder / (std::to_string(i) + ".png");
+            tools::write_png_frame(path.string(), all[i]);
+            const auto frame = testing_support::read_png_frame(path);
+            EXPECT_TRUE(frame.indexed);
+            EXPECT_EQ(frame.palette, std::vector<std::uint32_t>(toolkit::palette_rgb.begin(),
+                                                                 toolkit::palette_rgb.end()));
+            EXPECT_EQ(frame.pixels.pixels, all[i].pixels);
+            // The memory a frame reuses leaves no trace in the next one's bytes.
+            if (round == 0)
+                first_bytes.push_back(file_bytes(path));
+            else
+                EXPECT_EQ(file_bytes(path), first_bytes[i]);
+        }
+    std::filesystem::remove_all(folder);
+}
