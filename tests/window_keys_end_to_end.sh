@@ -6,14 +6,17 @@
 # layout types "4/5" at an answer and "/" at a pause; SIGHUP ends with status 1 after closing
 # the surface once, unless the hang-up was ignored (nohup); a flood of 10,000 typed keys is
 # worked through, and a close request behind one is answered.
-# Usage: window_keys_end_to_end.sh WINDOW_KEYS_PROBE. Exits 77 when a tool is missing.
+# Usage: window_keys_end_to_end.sh WINDOW_KEYS_PROBE LESSON LESSON_REPLAY. Exits 77 when a tool
+# is missing.
 set -uo pipefail
 
 probe=$1
+lesson=$2
+replay=$3
 title="Subtracting Fractions with Borrowing"
 
 source "$(dirname "$0")/support/x_session.sh"
-require_tools Xvfb evilwm xdotool import convert setxkbmap
+require_tools Xvfb evilwm xdotool import convert compare setxkbmap
 
 work=$(mktemp -d)
 trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
@@ -49,7 +52,22 @@ eventually pause_shown || fail "no pause after the second answer"
 press Escape
 ends_with 1 "ESC at the pause after the answers"
 
-echo "== Space three times during the EXAMPLE 1 card passes no pause; a held key passes one"
+echo "== Space three times during the EXAMPLE 1 card passes no pause, in the lesson"
+# The replay tool's frames of example 1: the card (its first wait) and the first pause.
+printf '\033' | "$replay" --screen show_example_1 --trace "$work/example_1.trace" \
+  --frames "$work/example_1" >/dev/null
+frame_at() { printf '%s/example_1/%05d.png' "$work" "$(grep -n -m1 "^$1" "$work/example_1.trace" | cut -d: -f1)"; }
+card=$(frame_at delay)
+first_pause=$(frame_at getch)
+shows() { shot && compare -metric AE "$work/shot.png" "$1" null: 2>/dev/null; }
+start "$lesson" --start example-1
+eventually shows "$card" || fail "the lesson from example 1 does not show its card"
+press space space space
+eventually shows "$first_pause" || fail "the first pause of example 1 is not shown and kept"
+press Escape
+ends_with 1 "ESC at the first pause of example 1"
+
+echo "== the same, with every key the pauses take traced; a held key passes one pause"
 start "$probe" example-1
 eventually grep -q '^delay 2000' "$work/out" || fail "the card was not shown"
 press space space space
