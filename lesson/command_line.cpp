@@ -1,7 +1,9 @@
 #include "lesson/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #ifndef LESSON_VERSION
@@ -121,13 +123,16 @@ std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     ParsedCommandLine parsed = parse_command_line(program, arguments);
     if (!parsed.error.empty()) return report_usage_error(program, parsed.error);
-    if (parsed.help) {
-        std::fputs(usage_text(program).c_str(), stdout);
-        return 0;
-    }
-    if (parsed.version) {
+    if (parsed.help || parsed.version) {
         const std::string_view name = shown_name(program);
-        std::printf("%.*s %s\n", static_cast<int>(name.size()), name.data(), LESSON_VERSION);
+        const std::string text = parsed.help ? usage_text(program)
+                                             : std::string(name) + " " + LESSON_VERSION + "\n";
+        // A help text lost to a full disk or a closed pipe must not pass for one that was shown.
+        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
+            std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n",
+                         static_cast<int>(name.size()), name.data(), std::strerror(errno));
+            return output_failure_status;
+        }
         return 0;
     }
     return std::move(parsed.options);

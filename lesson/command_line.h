@@ -61,10 +61,11 @@ std::string usage_text(const ProgramSpec& program);
 std::string_view shown_name(const ProgramSpec& program);
 
 constexpr int usage_status = 2;
+constexpr int output_failure_status = 3;
 
 // Parses argv: the options to run with, or the status to exit with at once after --help and
-// --version (0, printed to standard output) or an error (2, printed with the usage to standard
-// error).
+// --version (0, printed to standard output; 3 when that output cannot be written) or an error
+// (2, printed with the usage to standard error).
 std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int argc,
                                                  char** argv);
 

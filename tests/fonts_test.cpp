@@ -1,9 +1,13 @@
 // Text metrics of both fonts and the fallback when the stroked font cannot be read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/surface_fixture.h"
@@ -43,8 +47,25 @@ Box drawn_box(int font, int size, const char* text, int x, int y) {
     return box;
 }
 
+std::string system_font_data() {
+    std::ifstream file(STROKE_FONT_FILE, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The real font followed by blank lines, `size` bytes in all.
+std::string padded_font_data(std::size_t size) {
+    std::string data = system_font_data();
+    data.resize(size, '\n');
+    return data;
+}
+
+// In the shared temporary folder, unique to this process: other runs of the suite may be going on.
+std::filesystem::path scratch_path(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + name);
+}
+
 std::filesystem::path scratch_file(const std::string& name, const std::string& contents) {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto path = scratch_path(name);
     std::ofstream(path, std::ios::binary) << contents;
     return path;
 }
@@ -106,6 +127,9 @@ TEST_F(SurfaceTest, an_unreadable_stroked_font_falls_back_to_the_bitmap_font_at_
         std::string(4000, '\xff'),                     // not text at all
         "12345  9MWRFRT RRYQZR[SZRY\nbroken line\n",  // a glyph, then garbage
         "12345999" + std::string(50, 'R'),             // a count the data does not hold
+        // A count with more after it, here read as "1" the glyph's pairs would still fit.
+        "123451 2JZ" + system_font_data().substr(system_font_data().find('\n')),
+        padded_font_data(toolkit::stroke_font_file_limit + 1),  // past the size limit
     };
     std::vector<std::filesystem::path> files{missing};
     for (std::size_t i = 0; i < std::size(corrupt); ++i)
@@ -122,12 +146,12 @@ TEST_F(SurfaceTest, an_unreadable_stroked_font_falls_back_to_the_bitmap_font_at_
         EXPECT_LE(box.bottom, 107);
     }
     toolkit::use_stroke_font_file(STROKE_FONT_FILE);
+    for (const auto& file : files) std::filesystem::remove(file);
 }
 
 TEST(StrokeFont, data_read_back_over_wrapped_lines_is_the_same) {
     // Font files may wrap a long glyph over several lines.
-    std::ifstream file(STROKE_FONT_FILE, std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string data = system_font_data();
     std::string wrapped;
     std::size_t column = 0;
     for (const char c : data) {
@@ -146,4 +170,33 @@ TEST(StrokeFont, data_read_back_over_wrapped_lines_is_the_same) {
         EXPECT_EQ((*plain)[i].strokes.size(), (*folded)[i].strokes.size()) << i;
         EXPECT_EQ((*plain)[i].right, (*folded)[i].right) << i;
     }
+}
+
+TEST(StrokeFont, a_file_of_exactly_the_size_limit_is_still_read) {
+    const auto file =
+        scratch_file("font-at-limit.jhf", padded_font_data(toolkit::stroke_font_file_limit));
+    EXPECT_TRUE(toolkit::load_hershey_font(file.string()));
+    std::filesystem::remove(file);
+}
+
+TEST(StrokeFont, a_fifo_or_a_device_is_no_font_and_is_not_waited_on) {
+    const auto fifo = scratch_path("font-fifo.jhf");
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A FIFO with no writer would block its reader for ever, and /dev/zero never ends: each is
+    // tried in a child process that an alarm ends should it be stuck.
+    for (const auto& path : {fifo, std::filesystem::path("/dev/zero")}) {
+        SCOPED_TRACE(path.string());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(5);
+            _exit(toolkit::load_hershey_font(path.string()) ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_FALSE(WIFSIGNALED(status)) << "the reader was stuck or ran out of memory";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it read a font";
+    }
+    std::filesystem::remove(fifo);
 }

@@ -1,6 +1,8 @@
 // The replay program driven as a process: its command line, trace, frames and exit statuses.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,14 +13,72 @@
 
 using testing_support::run_replay;
 
-TEST(ReplayTool, a_bad_command_line_prints_usage_and_exits_2) {
-    for (const char* arguments : {"--screen", "--screen show_nothing", "--colour red",
-                                  "--trace a --trace b", "extra"}) {
+TEST(ReplayTool, a_bad_command_line_names_the_bad_argument_prints_usage_and_exits_2) {
+    struct Case {
+        const char* arguments;
+        const char* error;
+    };
+    // run_replay gives --trace and --frames first.
+    const Case cases[] = {
+        {"--screen", "option '--screen' needs a value (ROUTINE)"},
+        {"--screen show_nothing", "no screen routine 'show_nothing'"},
+        {"--colour red", "unknown option '--colour'"},
+        {"--trace a", "option '--trace' given twice"},
+        {"extra", "unexpected argument 'extra'"},
+        {"-x", "unexpected argument '-x'"},
+        {"-- --screen show_score", "unexpected argument '--screen'"},
+        {"--screen ''", "option '--screen' takes no empty value"},
+        {"--screen=", "option '--screen' takes no empty value"},
+        {"--help=me", "option '--help' takes no value"},
+    };
+    for (const auto& [arguments, error] : cases) {
         SCOPED_TRACE(arguments);
-        const auto run = run_replay("", arguments);
+        const auto run = run_replay("k", arguments);
         EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.error_output.rfind(std::string("lesson-replay: ") + error + "\n", 0), 0u)
+            << run.error_output;
         EXPECT_NE(run.error_output.find("usage: lesson-replay"), std::string::npos);
+        EXPECT_TRUE(run.trace.empty());
     }
+}
+
+TEST(ReplayTool, an_empty_trace_or_frames_value_is_refused_not_taken_as_none) {
+    const auto run = run_replay("k", "", {"", "", ""});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.error_output.find("option '--trace' takes no empty value"), std::string::npos)
+        << run.error_output;
+}
+
+TEST(ReplayTool, help_and_version_go_to_standard_output_with_status_0_and_run_nothing) {
+    const auto help = run_replay("k", "--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output.rfind("usage: lesson-replay", 0), 0u) << help.output;
+    for (const char* option : {"--trace FILE", "--frames DIR", "--screen ROUTINE", "--help"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.error_output, "");
+    EXPECT_TRUE(help.trace.empty());
+
+    const auto version = run_replay("k", "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("lesson-replay ", 0), 0u) << version.output;
+}
+
+TEST(ReplayTool, help_or_version_that_cannot_be_written_is_no_success) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const std::string command = std::string("'") + LESSON_REPLAY + "' " + option +
+                                    " >/dev/full 2>/dev/null </dev/null";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 3);
+    }
+}
+
+TEST(ReplayTool, a_double_dash_ends_the_options) {
+    const auto run = run_replay("k", "--screen show_score --");
+    EXPECT_EQ(run.status, 0) << run.error_output;
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_EQ(run.trace.back(), "exit 0");
 }
 
 TEST(ReplayTool, traces_one_event_a_line_from_opening_to_exit) {
@@ -87,4 +147,51 @@ TEST(Trace, texts_are_quoted_with_escapes) {
         {"", "\"\""},
     };
     for (const auto& c : cases) EXPECT_EQ(toolkit::quoted(c.text), c.quoted) << c.text;
+}
+
+TEST(ReplayTool, output_that_cannot_be_written_stops_the_run_with_status_3_and_says_why) {
+    // Enough for the title, the introduction and the examples: thousands of trace lines and
+    // over a hundred kilobytes of frames.
+    const std::string keys(18, 'k');
+    struct Case {
+        const char* name;
+        const char* arguments;
+        testing_support::ReplayOutput output;  // trace, frames, the frames' own file system
+        const char* error;
+        bool before_closing = true;  // the failure comes before the surface is closed
+    };
+    const Case cases[] = {
+        {"trace on a full device, mid-run", "", {"/dev/full", "frames", ""},
+         "cannot write the trace file '/dev/full': No space left on device"},
+        {"trace on a full device, at closing", "--screen show_score", {"/dev/full", "frames", ""},
+         "cannot write the trace file '/dev/full': No space left on device", false},
+        {"trace in a missing folder", "", {"missing/trace", "frames", ""},
+         "cannot write the trace file 'missing/trace': No such file or directory"},
+        {"frames folder under a regular file", "", {"trace", "keys/frames", ""},
+         "cannot make the frames folder 'keys/frames': Not a directory"},
+        {"frames on a read-only file system", "", {"trace", "frames", "ro"},
+         "cannot write the frame 'frames/00017.png': Read-only file system"},
+        {"frames on a full file system", "", {"trace", "frames", "size=32k"},
+         ".png': No space left on device"},
+    };
+    const bool can_mount = testing_support::can_mount_frames();
+    for (const auto& [name, arguments, output, error, before_closing] : cases) {
+        SCOPED_TRACE(name);
+        if (!output.frames_mount.empty() && !can_mount) {
+            // Root's privilege is needed for a file system of the frames' own; CI has it.
+            EXPECT_EQ(std::getenv("CI"), nullptr) << "cannot mount a file system for the frames";
+            continue;
+        }
+        const auto run = run_replay(keys, arguments, output);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_NE(run.error_output.find(error), std::string::npos) << run.error_output;
+        EXPECT_EQ(run.error_output.find("libpng"), std::string::npos) << run.error_output;
+        // Stopped at once: the surface was never closed, and no trace looks finished.
+        if (before_closing) {
+            EXPECT_FALSE(std::filesystem::exists(run.folder / "frames" / "final.png"));
+        }
+        if (!run.trace.empty()) {
+            EXPECT_NE(run.trace.back().rfind("exit", 0), 0u) << run.trace.back();
+        }
+    }
 }

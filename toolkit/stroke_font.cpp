@@ -1,8 +1,6 @@
 #include "toolkit/stroke_font.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <cstdlib>
 
 #include "toolkit/raster.h"
 
@@ -21,15 +19,16 @@ constexpr int coordinate_limit = 49;
 
 bool valid_coordinate(char c) { return c > ' ' && c <= '~' && std::abs(c - origin) <= coordinate_limit; }
 
-bool all_digits_or_spaces(std::string_view field) {
-    bool any_digit = false;
-    for (const char c : field) {
-        if (c >= '0' && c <= '9')
-            any_digit = true;
-        else if (c != ' ')
-            return false;
+// A fixed-width number field: spaces, then digits to its end ("  9", " 12").
+std::optional<std::size_t> right_aligned_number(std::string_view field) {
+    const std::size_t first_digit = field.find_first_not_of(' ');
+    if (first_digit == std::string_view::npos) return std::nullopt;
+    std::size_t number = 0;
+    for (const char c : field.substr(first_digit)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
     }
-    return any_digit;
+    return number;
 }
 
 std::optional<StrokeGlyph> parse_glyph(std::string_view pairs) {
@@ -87,12 +86,12 @@ std::optional<StrokeFont> parse_hershey_font(std::string_view data) {
         if (record.empty() && line.empty()) continue;
         record.append(line);
         if (record.size() < 8) return std::nullopt;
-        if (!all_digits_or_spaces(std::string_view(record).substr(0, 5)) ||
-            !all_digits_or_spaces(std::string_view(record).substr(5, 3)))
+        // Columns 1-5 hold the glyph's number, 6-8 its count of coordinate pairs.
+        const auto vertices = right_aligned_number(std::string_view(record).substr(5, 3));
+        if (!right_aligned_number(std::string_view(record).substr(0, 5)) || !vertices ||
+            *vertices == 0)
             return std::nullopt;
-        const std::size_t vertices = std::stoul(record.substr(5, 3));
-        if (vertices == 0) return std::nullopt;
-        const std::size_t needed = 8 + 2 * vertices;
+        const std::size_t needed = 8 + 2 * *vertices;
         if (record.size() < needed) continue;
         if (record.size() > needed) return std::nullopt;
         auto glyph = parse_glyph(std::string_view(record).substr(8));
@@ -102,14 +101,6 @@ std::optional<StrokeFont> parse_hershey_font(std::string_view data) {
     }
     if (count < font.size()) return std::nullopt;
     return font;
-}
-
-std::optional<StrokeFont> load_hershey_font(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return parse_hershey_font(contents.str());
 }
 
 int stroke_text_height(int size) { return size * 20 / 7; }

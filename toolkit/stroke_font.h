@@ -33,6 +33,11 @@ using StrokeFont = std::array<StrokeGlyph, 95>;
 
 // Nothing unless the text is well-formed font data with at least the 95 printable glyphs.
 std::optional<StrokeFont> parse_hershey_font(std::string_view data);
+
+// Far larger than any real font file (a few kilobytes).
+constexpr std::size_t stroke_font_file_limit = 1 << 20;
+// Nothing unless `path` names a regular file of at most the limit holding well-formed font
+// data; never waits on a FIFO or a device.
 std::optional<StrokeFont> load_hershey_font(const std::string& path);
 
 int stroke_text_height(int size);

@@ -1,7 +1,6 @@
 // lesson-replay: runs the lesson on a surface in memory, keys from standard input, and
 // records what it does as a trace and as frames.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -11,6 +10,7 @@
 #include "platform/headless_backend.h"
 #include "toolkit/program_end.h"
 #include "toolkit/surface_setup.h"
+#include "tools/output_failure.h"
 #include "tools/screen_table.h"
 #include "tools/trace_recorder.h"
 
@@ -39,26 +39,26 @@ int main(int argc, char** argv) {
         if (!chosen_screen)
             return lesson::report_usage_error(program, "no screen routine '" + given.value("screen") + "'");
     }
-    const std::string frames_dir = given.value("frames");
-    if (!frames_dir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(frames_dir, error);
-        if (error) return lesson::report_usage_error(program, "cannot make the frames folder");
-    }
-    tools::TraceRecorder recorder(given.value("trace"), frames_dir);
-    if (!recorder.ok()) return lesson::report_usage_error(program, "cannot write the trace file");
+    try {
+        tools::TraceRecorder recorder(given.value("trace"), given.value("frames"));
 
-    std::ios::sync_with_stdio(false);
-    platform::HeadlessBackend backend(std::cin);
-    toolkit::use_backend(&backend);
-    toolkit::set_event_log(&recorder);
-    // One screen starts from the program's own fresh state: this process runs nothing else.
-    const int status = toolkit::run_to_end([chosen_screen] {
-        if (chosen_screen)
-            run_one_screen(chosen_screen);
-        else
-            run_lesson();
-    });
-    toolkit::set_event_log(nullptr);
-    return status;
+        std::ios::sync_with_stdio(false);
+        platform::HeadlessBackend backend(std::cin);
+        toolkit::use_backend(&backend);
+        toolkit::set_event_log(&recorder);
+        // One screen starts from the program's own fresh state: this process runs nothing else.
+        const int status = toolkit::run_to_end([chosen_screen] {
+            if (chosen_screen)
+                run_one_screen(chosen_screen);
+            else
+                run_lesson();
+        });
+        toolkit::set_event_log(nullptr);
+        recorder.finish();
+        return status;
+    } catch (const tools::OutputFailure& failure) {
+        std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.name.size()),
+                     program.name.data(), failure.what());
+        return tools::output_failure_status;
+    }
 }

@@ -3,24 +3,33 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <memory>
+#include <filesystem>
 
+#include "tools/output_failure.h"
 #include "tools/png_frame_memory.h"
 
 namespace tools {
 
-bool write_png_frame(const std::string& path, const toolkit::PixelBuffer& surface) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+namespace {
+
+// libpng's errors end the encoding here, without a message of its own on standard error:
+// the caller says what failed.
+[[noreturn]] void stop_encoding(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// False when encoding or writing failed; errno then says why, or is 0 for libpng's own errors.
+// Nothing here needs unwinding, for libpng leaves by longjmp.
+bool encode_png(FILE* file, const toolkit::PixelBuffer& surface) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_encoding, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     // Speed over size: the surface is runs of flat colour, which run-length matching packs
     // a third larger than a full search, at a fraction of its time; the smaller hash table,
     // cleared for each frame, costs less. Rows stay unfiltered. Every index is a colour
@@ -46,6 +55,29 @@ bool write_png_frame(const std::string& path, const toolkit::PixelBuffer& surfac
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
+}
+
+}  // namespace
+
+void write_png_frame(const std::string& path, const toolkit::PixelBuffer& surface) {
+    const std::string what = "the frame '" + path + "'";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw cannot_write(what, errno);
+    errno = 0;
+    bool written = encode_png(file, surface);
+    int error = errno;
+    // Closing flushes the last of the data: a full disk may show only here.
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        // A frame cut short is not left behind to pass for a whole one.
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored)))
+            std::filesystem::remove(path, ignored);
+        throw cannot_write(what, error);
+    }
 }
 
 }  // namespace tools

@@ -6,7 +6,7 @@
 
 namespace tools {
 
-// False when the file cannot be written.
-bool write_png_frame(const std::string& path, const toolkit::PixelBuffer&);
+// Throws OutputFailure, and leaves no file, when the frame cannot be written in full.
+void write_png_frame(const std::string& path, const toolkit::PixelBuffer&);
 
 }  // namespace tools

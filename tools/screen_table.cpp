@@ -1,7 +1,5 @@
 #include "tools/screen_table.h"
 
-#include <utility>
-
 #include "lesson/score_report.h"
 #include "screens/examples/worked_examples.h"
 #include "screens/opening/opening_screens.h"
@@ -9,8 +7,8 @@
 
 namespace tools {
 
-ScreenRoutine find_screen(std::string_view name) {
-    static constexpr std::pair<std::string_view, ScreenRoutine> screens[] = {
+std::span<const NamedScreen> all_screens() {
+    static constexpr NamedScreen screens[] = {
         {"show_title", show_title},
         {"show_introduction", show_introduction},
         {"show_example_1", show_example_1},
@@ -28,7 +26,11 @@ ScreenRoutine find_screen(std::string_view name) {
         {"ask_question_10", ask_question_10},
         {"show_score", show_score},
     };
-    for (const auto& [screen_name, routine] : screens)
+    return screens;
+}
+
+ScreenRoutine find_screen(std::string_view name) {
+    for (const auto& [screen_name, routine] : all_screens())
         if (screen_name == name) return routine;
     return nullptr;
 }

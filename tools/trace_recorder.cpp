@@ -1,17 +1,26 @@
 #include "tools/trace_recorder.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <filesystem>
 
+#include "tools/output_failure.h"
 #include "tools/png_frame.h"
 
 namespace tools {
 
 TraceRecorder::TraceRecorder(const std::string& trace_path, const std::string& frames_dir)
-    : frames_dir_(frames_dir) {
-    if (!trace_path.empty()) {
-        trace_.emplace(trace_path, std::ios::binary | std::ios::trunc);
-        ok_ = static_cast<bool>(*trace_);
+    : trace_name_("the trace file '" + trace_path + "'"), trace_(nullptr, std::fclose),
+      frames_dir_(frames_dir) {
+    if (!frames_dir_.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(frames_dir_, error);
+        if (error)
+            throw OutputFailure("cannot make the frames folder '" + frames_dir_ + "': " +
+                                error.message());
     }
+    if (trace_path.empty()) return;
+    trace_.reset(std::fopen(trace_path.c_str(), "wb"));
+    if (!trace_) throw cannot_write(trace_name_, errno);
 }
 
 void TraceRecorder::record(const std::string& line, Moment moment,
@@ -21,9 +30,17 @@ void TraceRecorder::record(const std::string& line, Moment moment,
         char name[32];
         std::snprintf(name, sizeof name, "%05ld.png", line_number_);
         const std::string file = moment == Moment::blocking ? name : "final.png";
-        ok_ = write_png_frame(frames_dir_ + "/" + file, surface) && ok_;
+        write_png_frame(frames_dir_ + "/" + file, surface);
     }
-    if (trace_) *trace_ << line << '\n';
+    if (trace_ && (std::fputs(line.c_str(), trace_.get()) == EOF ||
+                   std::fputc('\n', trace_.get()) == EOF))
+        throw cannot_write(trace_name_, errno);
+}
+
+void TraceRecorder::finish() {
+    if (!trace_) return;
+    // Closing flushes what is still buffered: a full disk often shows only here.
+    if (std::fclose(trace_.release()) != 0) throw cannot_write(trace_name_, errno);
 }
 
 }  // namespace tools

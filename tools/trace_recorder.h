@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the replay's record: one trace line per event, and a frame before every wait and read.
-#include <fstream>
-#include <optional>
+// Every write is checked: the first that fails throws OutputFailure, which ends the run.
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "toolkit/event_log.h"
@@ -11,16 +12,18 @@ namespace tools {
 class TraceRecorder : public toolkit::EventLog {
 public:
     // Either may be empty: no trace file, no frames. Lines are numbered all the same.
+    // Makes the frames folder and opens the trace file; throws OutputFailure when it cannot.
     TraceRecorder(const std::string& trace_path, const std::string& frames_dir);
 
-    bool ok() const { return ok_; }
     void record(const std::string& line, Moment, const toolkit::PixelBuffer&) override;
+    // Writes out and closes the trace; a run is complete only once this has returned.
+    void finish();
 
 private:
-    std::optional<std::ofstream> trace_;
+    std::string trace_name_;  // as error messages name it
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace_;
     std::string frames_dir_;
     long line_number_ = 0;
-    bool ok_ = true;
 };
 
 }  // namespace tools

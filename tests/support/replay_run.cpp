@@ -33,23 +33,33 @@ toolkit::PixelBuffer ReplayRun::final_frame() const {
     return read_png_frame(folder / "frames" / "final.png").pixels;
 }
 
-ReplayRun run_replay(const std::string& keys, const std::string& arguments) {
+ReplayRun run_replay(const std::string& keys, const std::string& arguments,
+                     const ReplayOutput& output) {
     std::string pattern = (std::filesystem::temp_directory_path() / "lesson-replay-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the run");
     ReplayRun run;
     run.folder = pattern;
     std::ofstream(run.folder / "keys", std::ios::binary) << keys;
-    const std::string command = std::string("'") + LESSON_REPLAY + "' --trace '" +
-                                (run.folder / "trace").string() + "' --frames '" +
-                                (run.folder / "frames").string() + "' " + arguments + " < '" +
-                                (run.folder / "keys").string() + "' 2> '" +
-                                (run.folder / "errors").string() + "'";
+    std::string command = "cd '" + run.folder.string() + "' && ";
+    if (!output.frames_mount.empty())
+        command += "mkdir -p '" + output.frames + "' && unshare -m sh -c 'mount -t tmpfs -o " +
+                   output.frames_mount + " lesson-frames \"$0\" && exec \"$@\"' '" +
+                   output.frames + "' ";
+    command += std::string("'") + LESSON_REPLAY + "' --trace '" + output.trace + "' --frames '" +
+               output.frames + "' " + arguments + " < keys > output 2> errors";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::istringstream lines(read_file(run.folder / "trace"));
-    for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
+    if (output.trace == ReplayOutput{}.trace) {
+        std::istringstream lines(read_file(run.folder / "trace"));
+        for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
+    }
+    run.output = read_file(run.folder / "output");
     run.error_output = read_file(run.folder / "errors");
     return run;
+}
+
+bool can_mount_frames() {
+    return std::system("unshare -m sh -c 'mount -t tmpfs lesson-frames /mnt' 2>/dev/null") == 0;
 }
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@ namespace testing_support {
 
 struct ReplayRun : RecordedTrace {
     int status = -1;
+    std::string output;  // standard output
     std::string error_output;
     std::filesystem::path folder;
 
@@ -18,7 +19,21 @@ struct ReplayRun : RecordedTrace {
     toolkit::PixelBuffer final_frame() const;
 };
 
+// Where a run writes. Relative paths are taken from the run's folder, which holds the file
+// "keys" (standard input); the trace is read back only from the default place.
+struct ReplayOutput {
+    std::string trace = "trace";
+    std::string frames = "frames";
+    // Mount options (such as "ro" or "size=16k") of a file system of the frames folder's own,
+    // made in a private mount namespace, which needs root; empty for none.
+    std::string frames_mount;
+};
+
 // `arguments` come after --trace and --frames; `keys` is standard input.
-ReplayRun run_replay(const std::string& keys, const std::string& arguments = "");
+ReplayRun run_replay(const std::string& keys, const std::string& arguments = "",
+                     const ReplayOutput& output = {});
+
+// Whether run_replay can give the frames folder a file system of its own here.
+bool can_mount_frames();
 
 }  // namespace testing_support

@@ -60,7 +60,8 @@ private:
     toolkit::PixelBuffer before_flood_;
 };
 
-// The state the program starts with, so that runs in one process do not see each other.
+}  // namespace
+
 void reset_lesson_state() {
     correct_count = 0;
     tried_count = 0;
@@ -71,6 +72,8 @@ void reset_lesson_state() {
     graph_mode = 0;
     for (char* answer : {answer_1, answer_2, answer_3, answer_4}) std::memset(answer, 0, 80);
 }
+
+namespace {
 
 ScreenRun run_from_fresh_state(const std::function<void()>& body, const std::string& keys) {
     ScreenRun run;

@@ -30,6 +30,9 @@ struct ScreenRun : RecordedTrace {
     const toolkit::PixelBuffer& frame_before(const std::string& prefix, std::size_t nth = 0) const;
 };
 
+// The state the program starts with, so that runs in one process do not see each other.
+void reset_lesson_state();
+
 // `routine` runs between initgraph and a closing clearviewport and closegraph, as the replay
 // tool's --screen does; `keys` is what the pupil types.
 ScreenRun run_screen(void (*routine)(), const std::string& keys);
