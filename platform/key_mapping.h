@@ -12,6 +12,8 @@ namespace platform {
 // gives digits only with Num Lock, other keys give their unshifted character: key codes know
 // no layout's shifted signs); 0 for a key with no character (function, cursor and editing
 // keys, Alt+letter), which is still one press. Nothing for a modifier or lock key alone.
+// The window takes characters from the text the layout types (window_keys.h): a printable
+// code here only says which key went down, and stands for its character when no text comes.
 std::optional<int> console_key(SDL_Keycode key, std::uint16_t modifiers);
 
 // Alt+Enter switches between full screen and a window; it is never a key for the lesson.

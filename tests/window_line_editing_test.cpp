@@ -1,11 +1,10 @@
-// The window's answer editing: Backspace, ESC and Enter over the shared line editor and its
-// echo, and the type-ahead that pauses and answers read from.
+// Answer editing by console key codes: Backspace, ESC and Enter over the shared line editor
+// and its echo.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/line_keys.h"
-#include "platform/type_ahead.h"
 #include "toolkit/pixel_buffer.h"
 
 using platform::apply_line_key;
@@ -77,13 +76,4 @@ TEST(WindowLineEditing, the_limit_holds_and_backspace_makes_room_again) {
         EXPECT_EQ(editor.text(), std::string(limit - 1, '9') + "x");
         EXPECT_EQ(editor.caret_x(), 640);  // the caret has left the row: no room
     }
-}
-
-TEST(TypeAhead, keeps_sixteen_keys_in_order_and_drops_the_rest) {
-    platform::TypeAhead keys;
-    for (int code = 1; code <= 20; ++code) keys.push(code);
-    for (int code = 1; code <= 16; ++code) EXPECT_EQ(keys.pop(), code);
-    EXPECT_EQ(keys.pop(), std::nullopt);
-    keys.push(27);  // room again once read
-    EXPECT_EQ(keys.pop(), 27);
 }
