@@ -7,13 +7,10 @@
 set -uo pipefail
 
 lesson=$1
-title="Subtracting Fractions with Borrowing"
 
 source "$(dirname "$0")/support/x_session.sh"
 require_tools Xvfb evilwm xdotool python3
 
-work=$(mktemp -d)
-trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
 export XDG_DATA_HOME=$work/data
 record=$XDG_DATA_HOME/fractions-lesson/results.csv
 

@@ -20,13 +20,9 @@ replay=$2
 probe=$3
 sharp_reference=$4
 pointer_shown=$5
-title="Subtracting Fractions with Borrowing"
 
 source "$(dirname "$0")/support/x_session.sh"
 require_tools Xvfb evilwm xdotool xprop import compare convert
-
-work=$(mktemp -d)
-trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
 
 # The replay tool's frame before the first trace line that starts with PREFIX, for KEYS and
 # the replay's ARGUMENTS.

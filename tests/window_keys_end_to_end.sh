@@ -13,13 +13,9 @@ set -uo pipefail
 probe=$1
 lesson=$2
 replay=$3
-title="Subtracting Fractions with Borrowing"
 
 source "$(dirname "$0")/support/x_session.sh"
 require_tools Xvfb evilwm xdotool import convert compare setxkbmap
-
-work=$(mktemp -d)
-trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
 
 # At 640 x 480 the surface fills the screen at scale 1: surface pixels are screen pixels.
 start_display 640x480

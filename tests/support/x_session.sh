@@ -1,9 +1,13 @@
 # Helpers for tests of the real window, sourced by the end-to-end scripts: a virtual X display,
 # an optional window manager, programs started and checked, keys and screenshots.
-# The sourcing script sets `work` (a scratch folder) and calls stop_started on exit.
+# Sourcing it makes the scratch folder `work`, kept when a check failed, and stops every
+# program started here when the test exits.
 
+title="Subtracting Fractions with Borrowing"
 started=()
 failures=0
+work=$(mktemp -d)
+trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
 
 stop_started() {
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
