@@ -1,13 +1,11 @@
 #include "support/replay_run.h"
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 #include "support/png_read.h"
 #include "support/temp_folder.h"
@@ -26,10 +24,8 @@ toolkit::PixelBuffer ReplayRun::final_frame() const {
 
 ReplayRun run_replay(const std::string& keys, const std::string& arguments,
                      const ReplayOutput& output) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lesson-replay-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the run");
     ReplayRun run;
-    run.folder = pattern;
+    run.folder = make_temp_folder("lesson-replay");
     std::ofstream(run.folder / "keys", std::ios::binary) << keys;
     std::string command = "cd '" + run.folder.string() + "' && ";
     if (!output.frames_mount.empty())

@@ -8,11 +8,13 @@
 
 namespace testing_support {
 
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lesson-test-XXXXXX").string();
+std::filesystem::path make_temp_folder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the test");
-    path = pattern;
+    return pattern;
 }
+
+TempFolder::TempFolder() : path(make_temp_folder("lesson-test")) {}
 
 TempFolder::~TempFolder() {
     std::error_code ignored;

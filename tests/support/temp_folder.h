@@ -5,6 +5,10 @@
 
 namespace testing_support {
 
+// A new, empty folder in the system's temporary folder, named from `prefix`; the caller
+// removes it.
+std::filesystem::path make_temp_folder(const std::string& prefix);
+
 class TempFolder {
 public:
     TempFolder();
