@@ -24,16 +24,20 @@ std::string file_bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// Pictures that pack very differently: nothing, flat boxes and lines, and noise in all 16
-// colours, which leaves run-length matching little to find.
+// Pictures that pack very differently: nothing, flat boxes and lines, noise in all 16
+// colours, which leaves run-length matching little to find, and stripes, whose every row
+// but the first is written as the difference from the row above.
 std::vector<PixelBuffer> pictures() {
-    PixelBuffer blank, drawn, noise;
+    PixelBuffer blank, drawn, noise, stripes;
     toolkit::fill_bar(drawn, 75, 52, 144, 88, 12);
     toolkit::draw_rectangle(drawn, 75, 52, 144, 238, 15);
     toolkit::draw_line(drawn, 0, 479, 639, 0, 14);
     std::mt19937 random(7);
     for (auto& pixel : noise.pixels) pixel = static_cast<std::uint8_t>(random() % 16);
-    return {blank, drawn, noise};
+    for (int y = 0; y < toolkit::surface_height; ++y)
+        for (int x = 0; x < toolkit::surface_width; ++x)
+            stripes.set(x, y, static_cast<std::uint8_t>(x / 3 % 16));
+    return {blank, drawn, noise, stripes};
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "tools/output_failure.h"
@@ -17,6 +19,16 @@ namespace {
 // libpng's errors end the encoding here, without a message of its own on standard error:
 // the caller says what failed.
 [[noreturn]] void stop_encoding(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+// Whether row `y` (not the first) is the row above again, with more than one colour in it.
+// "Up" turns such a row into zeros, which run-length matching packs into a few codes: large
+// text repeats each row of its letters many times. A flat row stays unfiltered, for its run
+// then goes on from the row before.
+bool repeats_row_above(const toolkit::PixelBuffer& surface, int y) {
+    const std::uint8_t* row = &surface.pixels[y * toolkit::surface_width];
+    return std::memcmp(row, row - toolkit::surface_width, toolkit::surface_width) == 0 &&
+           std::memcmp(row, row + 1, toolkit::surface_width - 1) != 0;
+}
 
 // False when encoding or writing failed; errno then says why, or is 0 for libpng's own errors.
 // Nothing here needs unwinding, for libpng leaves by longjmp.
@@ -32,11 +44,12 @@ bool encode_png(FILE* file, const toolkit::PixelBuffer& surface) {
     png_init_io(png, file);
     // Speed over size: the surface is runs of flat colour, which run-length matching packs
     // a third larger than a full search, at a fraction of its time; the smaller hash table,
-    // cleared for each frame, costs less. Rows stay unfiltered. Every index is a colour
-    // number below 16, so libpng need not check each one.
+    // cleared for each frame, costs less. Every index is a colour number below 16, so libpng
+    // need not check each one. Each row's filter is chosen below; "up" must be allowed from
+    // the start for libpng to keep the row above.
     png_set_compression_strategy(png, Z_RLE);
     png_set_compression_mem_level(png, 5);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_UP);
     png_set_check_for_invalid_index(png, 0);
     keep_frame_memory(png);
     png_set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 8,
@@ -50,8 +63,12 @@ bool encode_png(FILE* file, const toolkit::PixelBuffer& surface) {
     }
     png_set_PLTE(png, info, palette, 16);
     png_write_info(png, info);
-    for (int y = 0; y < toolkit::surface_height; ++y)
+    for (int y = 0; y < toolkit::surface_height; ++y) {
+        if (y > 0)
+            png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                           repeats_row_above(surface, y) ? PNG_FILTER_UP : PNG_FILTER_NONE);
         png_write_row(png, &surface.pixels[y * toolkit::surface_width]);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
