@@ -81,6 +81,27 @@ TEST(StrokeFont, digits_and_spaces_advance_twelve_pixels_at_size_seven) {
     EXPECT_EQ(toolkit::stroke_text_width(font, "10 5  2", 7), 84);
 }
 
+TEST(StrokeFont, text_is_the_same_pixels_wherever_it_stands_at_each_size_and_cut_at_the_edges) {
+    // Glyphs kept at one size must not stand in for another, and text partly off the surface
+    // loses only what falls off.
+    toolkit::StrokeText text(system_font());
+    const std::string sample = "Ag(7/5)";
+    for (const int size : {7, 14, 7, 1}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        toolkit::PixelBuffer fresh_font, on_surface, off_edges;
+        toolkit::StrokeText(system_font()).draw(fresh_font, 300, 200, sample, size, 15);
+        text.draw(on_surface, 300, 200, sample, size, 15);
+        EXPECT_EQ(on_surface.pixels, fresh_font.pixels);
+        // 305 to the left and 270 lower: across the left edge and the bottom.
+        text.draw(off_edges, -5, 470, sample, size, 15);
+        toolkit::PixelBuffer expected;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                expected.set(x - 305, y + 270, on_surface.at(x, y));
+        EXPECT_EQ(off_edges.pixels, expected.pixels);
+    }
+}
+
 TEST(StrokeFont, size_fourteen_is_exactly_twice_size_seven) {
     const auto& font = system_font();
     for (const char* text : {"CORRECT", "O.K.", "=", "What is 7/5 - 3/5?", "EXAMPLE 1"})

@@ -8,6 +8,7 @@
 
 #include "support/png_read.h"
 #include "support/replay_run.h"
+#include "support/temp_folder.h"
 #include "toolkit/event_log.h"
 #include "toolkit/pixel_buffer.h"
 
@@ -117,6 +118,28 @@ TEST(ReplayTool, writes_a_frame_named_after_each_wait_or_read_and_a_final_one) {
     EXPECT_GT(white, 0);
     const auto final_frame = run.final_frame();
     for (const auto pixel : final_frame.pixels) ASSERT_EQ(pixel, 0);
+}
+
+TEST(ReplayTool, frames_are_the_same_files_with_or_without_a_trace) {
+    // A wrong answer, then the end of input at the next pause: waits, reads and a close.
+    const std::string keys = "kkkkkkkkkkkkkkkkkk7\n9\n";
+    const auto traced = run_replay(keys);
+    testing_support::ReplayOutput untraced_output;
+    untraced_output.traced = false;
+    const auto untraced = run_replay(keys, "", untraced_output);
+    ASSERT_EQ(traced.status, 1) << traced.error_output;
+    EXPECT_EQ(untraced.status, 1) << untraced.error_output;
+    EXPECT_FALSE(std::filesystem::exists(untraced.folder / "trace"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(traced.folder / "frames"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names.size(), traced.count_lines_starting("delay ") +
+                                traced.count_lines_starting("getch ") +
+                                traced.count_lines_starting("gets ") + 1);
+    for (const auto& name : names)
+        EXPECT_EQ(testing_support::file_text(untraced.folder / "frames" / name),
+                  testing_support::file_text(traced.folder / "frames" / name))
+            << name;
 }
 
 TEST(ReplayTool, end_of_input_at_a_pause_closes_and_exits_1) {

@@ -20,19 +20,23 @@ int cursor_column = 1;
 }  // namespace
 
 void delay(int milliseconds) {
-    toolkit::log_event("delay " + std::to_string(milliseconds), toolkit::EventLog::Moment::blocking);
+    toolkit::log_event([&] { return "delay " + std::to_string(milliseconds); },
+                       toolkit::EventLog::Moment::blocking);
     if (!toolkit::current_backend().wait(milliseconds)) pupil_left();
 }
 
 int getch() {
     const auto key = toolkit::current_backend().read_key();
     if (!key) pupil_left();
-    toolkit::log_event("getch " + std::to_string(*key), toolkit::EventLog::Moment::blocking);
+    toolkit::log_event([&] { return "getch " + std::to_string(*key); },
+                       toolkit::EventLog::Moment::blocking);
     return *key;
 }
 
 void gotoxy(int column, int row) {
-    toolkit::log_event("gotoxy " + std::to_string(column) + " " + std::to_string(row));
+    toolkit::log_event([&] {
+        return "gotoxy " + std::to_string(column) + " " + std::to_string(row);
+    });
     cursor_column = column;
 }
 
@@ -41,5 +45,6 @@ void read_console_line(char* buffer, std::size_t capacity) {
     if (!typed) pupil_left();
     const std::string kept = typed->substr(0, capacity - 1);
     std::memcpy(buffer, kept.c_str(), kept.size() + 1);
-    toolkit::log_event("gets " + toolkit::quoted(kept), toolkit::EventLog::Moment::blocking);
+    toolkit::log_event([&] { return "gets " + toolkit::quoted(kept); },
+                       toolkit::EventLog::Moment::blocking);
 }

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "toolkit/surface_setup.h"
-
 namespace toolkit {
 
 namespace {
@@ -11,10 +9,7 @@ EventLog* listener = nullptr;
 }
 
 void set_event_log(EventLog* log) { listener = log; }
-
-void log_event(const std::string& line, EventLog::Moment moment) {
-    if (listener) listener->record(line, moment, surface_pixels());
-}
+EventLog* event_log() { return listener; }
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";

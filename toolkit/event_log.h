@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/pixel_buffer.h"
+#include "toolkit/surface_setup.h"
 
 namespace toolkit {
 
@@ -14,11 +15,24 @@ public:
     virtual ~EventLog() = default;
     // `surface` is what the pupil sees at this moment.
     virtual void record(const std::string& line, Moment, const PixelBuffer& surface) = 0;
+    // False when the lines go nowhere: `record` then gets an empty one, and no time goes to
+    // writing out every drawing call's numbers.
+    virtual bool wants_lines() const { return true; }
 };
 
 // The listener in force, or none; the caller keeps it alive.
 void set_event_log(EventLog*);
-void log_event(const std::string& line, EventLog::Moment = EventLog::Moment::drawing);
+EventLog* event_log();
+
+// Tells the listener in force of an event; `make_line()` gives its trace line, and is called
+// only when the listener wants it.
+template <typename MakeLine>
+void log_event(MakeLine&& make_line, EventLog::Moment moment = EventLog::Moment::drawing) {
+    EventLog* log = event_log();
+    if (!log) return;
+    log->record(log->wants_lines() ? std::string(make_line()) : std::string(), moment,
+                surface_pixels());
+}
 
 // `text` in double quotes, with \", \\ and \xHH for a quote, a backslash and other bytes.
 std::string quoted(const std::string& text);

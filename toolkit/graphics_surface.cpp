@@ -28,7 +28,7 @@ struct Surface {
     int size = 1;
     std::string stroke_font_file = STROKE_FONT_FILE;
     bool stroke_font_tried = false;
-    std::optional<toolkit::StrokeFont> stroke_font;
+    std::optional<toolkit::StrokeText> stroke_text;
 };
 
 Surface& surface() {
@@ -47,22 +47,26 @@ void require_open() {
 
 std::string numbers(std::initializer_list<int> values) {
     std::string text;
-    for (const int value : values) text += " " + std::to_string(value);
+    for (const int value : values) {
+        text += ' ';
+        text += std::to_string(value);
+    }
     return text;
 }
 
 // The stroked font when it is the style in force and could be read.
-const toolkit::StrokeFont* stroke_font_in_force() {
+toolkit::StrokeText* stroke_font_in_force() {
     Surface& s = surface();
     if (s.font != SMALL_FONT) return nullptr;
     if (!s.stroke_font_tried) {
         s.stroke_font_tried = true;
-        s.stroke_font = toolkit::load_hershey_font(s.stroke_font_file);
-        if (!s.stroke_font)
+        if (auto font = toolkit::load_hershey_font(s.stroke_font_file))
+            s.stroke_text.emplace(std::move(*font));
+        else
             std::fprintf(stderr, "lesson: cannot read the stroked font %s; using the bitmap font\n",
                          s.stroke_font_file.c_str());
     }
-    return s.stroke_font ? &*s.stroke_font : nullptr;
+    return s.stroke_text ? &*s.stroke_text : nullptr;
 }
 
 // A style whose font cannot be drawn falls back to the bitmap font at size 1.
@@ -78,7 +82,7 @@ Backend& current_backend() { return *surface().backend; }
 void use_stroke_font_file(const std::string& path) {
     surface().stroke_font_file = path;
     surface().stroke_font_tried = false;
-    surface().stroke_font.reset();
+    surface().stroke_text.reset();
 }
 
 const PixelBuffer& surface_pixels() { return surface().pixels; }
@@ -104,45 +108,45 @@ void initgraph(std::int16_t* graph_driver, std::int16_t* graph_mode, const char*
                      failure.c_str());
         *graph_driver = grNotDetected;
     }
-    toolkit::log_event("initgraph" + numbers({*graph_driver, *graph_mode}));
+    toolkit::log_event([&] { return "initgraph" + numbers({*graph_driver, *graph_mode}); });
 }
 
 void closegraph() {
     Surface& s = surface();
     if (!s.open) return;
-    toolkit::log_event("closegraph", toolkit::EventLog::Moment::closing);
+    toolkit::log_event([] { return "closegraph"; }, toolkit::EventLog::Moment::closing);
     s.open = false;
     s.backend->close();
 }
 
 void clearviewport() {
-    toolkit::log_event("clearviewport");
+    toolkit::log_event([] { return "clearviewport"; });
     require_open();
     surface().pixels = {};
 }
 
 void setcolor(int colour) {
-    toolkit::log_event("setcolor" + numbers({colour}));
+    toolkit::log_event([&] { return "setcolor" + numbers({colour}); });
     surface().colour = colour_number(colour);
 }
 
 void setfillstyle(int pattern, int colour) {
-    toolkit::log_event("setfillstyle" + numbers({pattern, colour}));
+    toolkit::log_event([&] { return "setfillstyle" + numbers({pattern, colour}); });
     surface().fill_colour = pattern == SOLID_FILL ? colour_number(colour) : std::uint8_t{BLACK};
 }
 
 void settextstyle(int font, int direction, int size) {
-    toolkit::log_event("settextstyle" + numbers({font, direction, size}));
+    toolkit::log_event([&] { return "settextstyle" + numbers({font, direction, size}); });
     surface().font = font;
     surface().size = std::max(size, 1);
 }
 
 void outtextxy(int x, int y, const char* text) {
-    toolkit::log_event("outtextxy" + numbers({x, y}) + " " + toolkit::quoted(text));
+    toolkit::log_event([&] { return "outtextxy" + numbers({x, y}) + " " + toolkit::quoted(text); });
     require_open();
     Surface& s = surface();
-    if (const auto* font = stroke_font_in_force())
-        toolkit::draw_stroke_text(s.pixels, *font, x, y, text, s.size, s.colour);
+    if (auto* stroke_text = stroke_font_in_force())
+        stroke_text->draw(s.pixels, x, y, text, s.size, s.colour);
     else
         toolkit::draw_bitmap_text(s.pixels, x, y, text, bitmap_scale(), bitmap_scale(), s.colour);
 }
@@ -153,38 +157,40 @@ int textheight(const char*) {
 }
 
 void line(int x1, int y1, int x2, int y2) {
-    toolkit::log_event("line" + numbers({x1, y1, x2, y2}));
+    toolkit::log_event([&] { return "line" + numbers({x1, y1, x2, y2}); });
     require_open();
     toolkit::draw_line(surface().pixels, x1, y1, x2, y2, surface().colour);
 }
 
 void rectangle(int left, int top, int right, int bottom) {
-    toolkit::log_event("rectangle" + numbers({left, top, right, bottom}));
+    toolkit::log_event([&] { return "rectangle" + numbers({left, top, right, bottom}); });
     require_open();
     toolkit::draw_rectangle(surface().pixels, left, top, right, bottom, surface().colour);
 }
 
 void bar(int left, int top, int right, int bottom) {
-    toolkit::log_event("bar" + numbers({left, top, right, bottom}));
+    toolkit::log_event([&] { return "bar" + numbers({left, top, right, bottom}); });
     require_open();
     toolkit::fill_bar(surface().pixels, left, top, right, bottom, surface().fill_colour);
 }
 
 void floodfill(int x, int y, int border) {
-    toolkit::log_event("floodfill" + numbers({x, y, border}));
+    toolkit::log_event([&] { return "floodfill" + numbers({x, y, border}); });
     require_open();
     toolkit::flood_fill(surface().pixels, x, y, colour_number(border), surface().fill_colour);
 }
 
 void ellipse(int x, int y, int start_angle, int end_angle, int x_radius, int y_radius) {
-    toolkit::log_event("ellipse" + numbers({x, y, start_angle, end_angle, x_radius, y_radius}));
+    toolkit::log_event([&] {
+        return "ellipse" + numbers({x, y, start_angle, end_angle, x_radius, y_radius});
+    });
     require_open();
     toolkit::draw_ellipse(surface().pixels, x, y, start_angle, end_angle, x_radius, y_radius,
                           surface().colour);
 }
 
 void putpixel(int x, int y, int colour) {
-    toolkit::log_event("putpixel" + numbers({x, y, colour}));
+    toolkit::log_event([&] { return "putpixel" + numbers({x, y, colour}); });
     require_open();
     surface().pixels.set(x, y, colour_number(colour));
 }

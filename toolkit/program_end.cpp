@@ -7,7 +7,7 @@
 namespace toolkit {
 
 void end_program(int status) {
-    log_event("exit " + std::to_string(status));
+    log_event([&] { return "exit " + std::to_string(status); });
     throw ProgramEnd{status};
 }
 

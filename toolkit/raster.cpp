@@ -8,28 +8,17 @@
 namespace toolkit {
 
 void draw_line(PixelBuffer& surface, int x1, int y1, int x2, int y2, std::uint8_t colour) {
-    // Always walk from the same end so that swapping the ends cannot change a pixel.
-    if (std::make_pair(x2, y2) < std::make_pair(x1, y1)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int step_x = x1 < x2 ? 1 : -1;
-    const int step_y = y1 < y2 ? 1 : -1;
-    int error = dx + dy;
-    for (int x = x1, y = y1;;) {
-        surface.set(x, y, colour);
-        if (x == x2 && y == y2) break;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += step_x;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += step_y;
-        }
+    // A line with both ends on the surface lies wholly on it, as every line of the lesson
+    // does: its pixels need no clipping, and a level one is a single run.
+    if (!PixelBuffer::contains(x1, y1) || !PixelBuffer::contains(x2, y2)) {
+        for_each_line_pixel(x1, y1, x2, y2, [&](int x, int y) { surface.set(x, y, colour); });
+    } else if (y1 == y2) {
+        std::fill_n(&surface.pixels[y1 * surface_width + std::min(x1, x2)],
+                    std::abs(x2 - x1) + 1, colour);
+    } else {
+        for_each_line_pixel(x1, y1, x2, y2, [&](int x, int y) {
+            surface.pixels[y * surface_width + x] = colour;
+        });
     }
 }
 

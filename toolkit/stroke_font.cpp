@@ -1,5 +1,6 @@
 #include "toolkit/stroke_font.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "toolkit/raster.h"
@@ -111,32 +112,53 @@ int stroke_text_width(const StrokeFont& font, std::string_view text, int size) {
     return pen_pixels(units, size);
 }
 
-void draw_stroke_text(PixelBuffer& surface, const StrokeFont& font, int x, int y,
-                      std::string_view text, int size, std::uint8_t colour) {
+const std::vector<StrokePoint>& StrokeText::glyph_pixels(int code, int size) {
+    auto& kept = pixels_by_size_[size][code - 32];
+    if (kept) return *kept;
     // Vertically the font's full height spans the text box's rows: 0 .. 19 at size 7.
     const int y_numerator = (stroke_text_height(7) - 1) * size;
     const int y_denominator = (font_bottom - font_top) * 7;
+    const StrokeGlyph& glyph = font_[code - 32];
+    const auto pixel = [&](const StrokePoint& p) {
+        return StrokePoint{scaled(p.x - glyph.left, 3 * size, 35),
+                           scaled(p.y - font_top, y_numerator, y_denominator)};
+    };
+    std::vector<StrokePoint> pixels;
+    const auto plot = [&pixels](int x, int y) { pixels.push_back({x, y}); };
+    for (const auto& stroke : glyph.strokes) {
+        if (stroke.empty()) continue;
+        StrokePoint from = pixel(stroke[0]);
+        if (stroke.size() == 1) plot(from.x, from.y);
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+            const StrokePoint to = pixel(stroke[i]);
+            for_each_line_pixel(from.x, from.y, to.x, to.y, plot);
+            from = to;
+        }
+    }
+    // Where strokes meet they share pixels: each is kept once, row by row.
+    const auto row_by_row = [](const StrokePoint& a, const StrokePoint& b) {
+        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    };
+    std::sort(pixels.begin(), pixels.end(), row_by_row);
+    pixels.erase(std::unique(pixels.begin(), pixels.end(),
+                             [](const StrokePoint& a, const StrokePoint& b) {
+                                 return a.x == b.x && a.y == b.y;
+                             }),
+                 pixels.end());
+    return kept.emplace(std::move(pixels));
+}
+
+void StrokeText::draw(PixelBuffer& surface, int x, int y, std::string_view text, int size,
+                      std::uint8_t colour) {
     int pen_units = 0;
     for (const char c : text) {
         const int code = static_cast<unsigned char>(c);
         if (code >= 32 && code <= 126) {
-            const auto& glyph = font[code - 32];
             const int pen_x = x + pen_pixels(pen_units, size);
-            const auto pixel_x = [&](const StrokePoint& p) {
-                return pen_x + scaled(p.x - glyph.left, 3 * size, 35);
-            };
-            const auto pixel_y = [&](const StrokePoint& p) {
-                return y + scaled(p.y - font_top, y_numerator, y_denominator);
-            };
-            for (const auto& stroke : glyph.strokes) {
-                if (stroke.size() == 1)
-                    surface.set(pixel_x(stroke[0]), pixel_y(stroke[0]), colour);
-                for (std::size_t i = 1; i < stroke.size(); ++i)
-                    draw_line(surface, pixel_x(stroke[i - 1]), pixel_y(stroke[i - 1]),
-                              pixel_x(stroke[i]), pixel_y(stroke[i]), colour);
-            }
+            for (const StrokePoint& p : glyph_pixels(code, size))
+                surface.set(pen_x + p.x, y + p.y, colour);
         }
-        pen_units += advance_units(font, c);
+        pen_units += advance_units(font_, c);
     }
 }
 

@@ -8,9 +8,11 @@
 // exactly twice size 7.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/pixel_buffer.h"
@@ -42,7 +44,23 @@ std::optional<StrokeFont> load_hershey_font(const std::string& path);
 
 int stroke_text_height(int size);
 int stroke_text_width(const StrokeFont&, std::string_view text, int size);
-void draw_stroke_text(PixelBuffer&, const StrokeFont&, int x, int y, std::string_view text,
-                      int size, std::uint8_t colour);
+
+// Draws text in one stroked font. At one size a glyph is the same pixels wherever its pen
+// stands, and the lesson draws the same few glyphs hundreds of times: so each glyph's lines
+// are walked once per size, and its pixels kept.
+class StrokeText {
+public:
+    explicit StrokeText(StrokeFont font) : font_(std::move(font)) {}
+
+    // `text` with the top-left of its box at (x, y), clipped to the surface.
+    void draw(PixelBuffer&, int x, int y, std::string_view text, int size, std::uint8_t colour);
+
+private:
+    // Glyph `code - 32`'s pixels at `size`, its box's top-left at (0, 0).
+    const std::vector<StrokePoint>& glyph_pixels(int code, int size);
+
+    StrokeFont font_;
+    std::map<int, std::array<std::optional<std::vector<StrokePoint>>, 95>> pixels_by_size_;
+};
 
 }  // namespace toolkit

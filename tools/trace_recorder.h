@@ -16,6 +16,7 @@ public:
     TraceRecorder(const std::string& trace_path, const std::string& frames_dir);
 
     void record(const std::string& line, Moment, const toolkit::PixelBuffer&) override;
+    bool wants_lines() const override { return trace_ != nullptr; }
     // Writes out and closes the trace; a run is complete only once this has returned.
     void finish();
 

@@ -32,11 +32,12 @@ ReplayRun run_replay(const std::string& keys, const std::string& arguments,
         command += "mkdir -p '" + output.frames + "' && unshare -m sh -c 'mount -t tmpfs -o " +
                    output.frames_mount + " lesson-frames \"$0\" && exec \"$@\"' '" +
                    output.frames + "' ";
-    command += std::string("'") + LESSON_REPLAY + "' --trace '" + output.trace + "' --frames '" +
-               output.frames + "' " + arguments + " < keys > output 2> errors";
+    command += std::string("'") + LESSON_REPLAY + "' ";
+    if (output.traced) command += "--trace '" + output.trace + "' ";
+    command += "--frames '" + output.frames + "' " + arguments + " < keys > output 2> errors";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    if (output.trace == ReplayOutput{}.trace) {
+    if (output.traced && output.trace == ReplayOutput{}.trace) {
         std::istringstream lines(file_text(run.folder / "trace"));
         for (std::string line; std::getline(lines, line);) run.trace.push_back(line);
     }

@@ -27,6 +27,7 @@ struct ReplayOutput {
     // Mount options (such as "ro" or "size=16k") of a file system of the frames folder's own,
     // made in a private mount namespace, which needs root; empty for none.
     std::string frames_mount;
+    bool traced = true;  // false: no --trace at all
 };
 
 // `arguments` come after --trace and --frames; `keys` is standard input.
