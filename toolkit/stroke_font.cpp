@@ -112,7 +112,7 @@ int stroke_text_width(const StrokeFont& font, std::string_view text, int size) {
     return pen_pixels(units, size);
 }
 
-const std::vector<StrokePoint>& StrokeText::glyph_pixels(int code, int size) {
+const StrokeText::GlyphPixels& StrokeText::glyph_pixels(int code, int size) {
     auto& kept = pixels_by_size_[size][code - 32];
     if (kept) return *kept;
     // Vertically the font's full height spans the text box's rows: 0 .. 19 at size 7.
@@ -145,7 +145,12 @@ const std::vector<StrokePoint>& StrokeText::glyph_pixels(int code, int size) {
                                  return a.x == b.x && a.y == b.y;
                              }),
                  pixels.end());
-    return kept.emplace(std::move(pixels));
+    GlyphPixels glyph_box{std::move(pixels)};
+    for (const StrokePoint& p : glyph_box.pixels) {
+        glyph_box.least = {std::min(glyph_box.least.x, p.x), std::min(glyph_box.least.y, p.y)};
+        glyph_box.most = {std::max(glyph_box.most.x, p.x), std::max(glyph_box.most.y, p.y)};
+    }
+    return kept.emplace(std::move(glyph_box));
 }
 
 void StrokeText::draw(PixelBuffer& surface, int x, int y, std::string_view text, int size,
@@ -155,8 +160,17 @@ void StrokeText::draw(PixelBuffer& surface, int x, int y, std::string_view text,
         const int code = static_cast<unsigned char>(c);
         if (code >= 32 && code <= 126) {
             const int pen_x = x + pen_pixels(pen_units, size);
-            for (const StrokePoint& p : glyph_pixels(code, size))
-                surface.set(pen_x + p.x, y + p.y, colour);
+            const GlyphPixels& glyph = glyph_pixels(code, size);
+            // A glyph wholly on the surface, as all the lesson's are, needs no clipping.
+            if (PixelBuffer::contains(pen_x + glyph.least.x, y + glyph.least.y) &&
+                PixelBuffer::contains(pen_x + glyph.most.x, y + glyph.most.y)) {
+                std::uint8_t* origin = &surface.pixels[y * surface_width + pen_x];
+                for (const StrokePoint& p : glyph.pixels)
+                    origin[p.y * surface_width + p.x] = colour;
+            } else {
+                for (const StrokePoint& p : glyph.pixels)
+                    surface.set(pen_x + p.x, y + p.y, colour);
+            }
         }
         pen_units += advance_units(font_, c);
     }

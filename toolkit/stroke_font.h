@@ -56,11 +56,17 @@ public:
     void draw(PixelBuffer&, int x, int y, std::string_view text, int size, std::uint8_t colour);
 
 private:
-    // Glyph `code - 32`'s pixels at `size`, its box's top-left at (0, 0).
-    const std::vector<StrokePoint>& glyph_pixels(int code, int size);
+    // A glyph's pixels at one size, the top-left of its text box at (0, 0), row by row.
+    struct GlyphPixels {
+        std::vector<StrokePoint> pixels;
+        // Corners of the box around them and (0, 0): a glyph whose box is on the surface can
+        // be drawn from a pointer to that point.
+        StrokePoint least{0, 0}, most{0, 0};
+    };
+    const GlyphPixels& glyph_pixels(int code, int size);
 
     StrokeFont font_;
-    std::map<int, std::array<std::optional<std::vector<StrokePoint>>, 95>> pixels_by_size_;
+    std::map<int, std::array<std::optional<GlyphPixels>, 95>> pixels_by_size_;
 };
 
 }  // namespace toolkit
