@@ -13,6 +13,7 @@
 
 #include "support/png_read.h"
 #include "toolkit/raster.h"
+#include "tools/frame_writers.h"
 #include "tools/png_frame.h"
 
 using toolkit::PixelBuffer;
@@ -63,5 +64,43 @@ TEST(PngFrame, frames_written_one_after_another_read_back_exactly_and_alike) {
             else
                 EXPECT_EQ(file_bytes(path), first_bytes[i]);
         }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FrameWriters, each_frame_is_the_surface_when_asked_for_and_the_earliest_failure_is_told) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("frame_writers_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    // The surface changes between frames while earlier ones are still being written.
+    std::vector<PixelBuffer> asked;
+    {
+        tools::FrameWriters writers(4);
+        PixelBuffer surface;
+        for (int i = 0; i < 24; ++i) {
+            toolkit::fill_bar(surface, 0, 20 * i, 639, 20 * i + 19,
+                              static_cast<std::uint8_t>(i % 16));
+            asked.push_back(surface);
+            writers.write((folder / (std::to_string(i) + ".png")).string(), surface, i);
+        }
+        writers.finish();
+    }
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const auto frame = testing_support::read_png_frame(folder / (std::to_string(i) + ".png"));
+        EXPECT_EQ(frame.pixels.pixels, asked[i].pixels) << i;
+    }
+
+    // Frames 2 and 3 cannot be written: whichever thread fails first, frame 2 is the one told.
+    tools::FrameWriters writers(4);
+    const auto path = [&](const char* name) { return (folder / name).string(); };
+    writers.write(path("1.png"), asked[0], 1);
+    writers.write(path("missing/2.png"), asked[0], 2);
+    writers.write(path("missing/3.png"), asked[0], 3);
+    try {
+        writers.finish();
+        ADD_FAILURE() << "no failure told";
+    } catch (const tools::OutputFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("missing/2.png"), std::string::npos)
+            << failure.what();
+    }
     std::filesystem::remove_all(folder);
 }

@@ -10,9 +10,10 @@ namespace tools {
 
 namespace {
 
-// One frame's blocks and a few more; beyond that the block kept longest goes back to the
-// system (those of plain malloc() come back each frame and are never asked for again).
-constexpr std::size_t most_kept = 16;
+// One frame's blocks and a few more, for each of up to eight frames written at once; beyond
+// that the block kept longest goes back to the system (those of plain malloc() come back each
+// frame and are never asked for again).
+constexpr std::size_t most_kept = 8 * 16;
 
 class KeptBlocks {
 public:

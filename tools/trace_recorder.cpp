@@ -17,6 +17,7 @@ TraceRecorder::TraceRecorder(const std::string& trace_path, const std::string& f
         if (error)
             throw OutputFailure("cannot make the frames folder '" + frames_dir_ + "': " +
                                 error.message());
+        frame_writers_.emplace(frame_writer_threads());
     }
     if (trace_path.empty()) return;
     trace_.reset(std::fopen(trace_path.c_str(), "wb"));
@@ -26,11 +27,17 @@ TraceRecorder::TraceRecorder(const std::string& trace_path, const std::string& f
 void TraceRecorder::record(const std::string& line, Moment moment,
                            const toolkit::PixelBuffer& surface) {
     ++line_number_;
-    if (!frames_dir_.empty() && moment != Moment::drawing) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%05ld.png", line_number_);
-        const std::string file = moment == Moment::blocking ? name : "final.png";
-        write_png_frame(frames_dir_ + "/" + file, surface);
+    if (frame_writers_) {
+        frame_writers_->check();
+        if (moment == Moment::blocking) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/%05ld.png", line_number_);
+            frame_writers_->write(frames_dir_ + name, surface, line_number_);
+        } else if (moment == Moment::closing) {
+            // The last frame, and only once every other is whole.
+            frame_writers_->finish();
+            write_png_frame(frames_dir_ + "/final.png", surface);
+        }
     }
     if (trace_ && (std::fputs(line.c_str(), trace_.get()) == EOF ||
                    std::fputc('\n', trace_.get()) == EOF))
@@ -38,6 +45,7 @@ void TraceRecorder::record(const std::string& line, Moment moment,
 }
 
 void TraceRecorder::finish() {
+    if (frame_writers_) frame_writers_->finish();
     if (!trace_) return;
     // Closing flushes what is still buffered: a full disk often shows only here.
     if (std::fclose(trace_.release()) != 0) throw cannot_write(trace_name_, errno);

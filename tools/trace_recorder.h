@@ -1,11 +1,15 @@
 #pragma once
 // Keeps the replay's record: one trace line per event, and a frame before every wait and read.
-// Every write is checked: the first that fails throws OutputFailure, which ends the run.
+// Every write is checked: the first that fails throws OutputFailure, which ends the run. Frames
+// are written on other threads; one that failed stops the run at the next event, and the close
+// (final.png) and the end of the trace wait until all are written.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/event_log.h"
+#include "tools/frame_writers.h"
 
 namespace tools {
 
@@ -24,6 +28,7 @@ private:
     std::string trace_name_;  // as error messages name it
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace_;
     std::string frames_dir_;
+    std::optional<FrameWriters> frame_writers_;  // with a frames folder only
     long line_number_ = 0;
 };
 
