@@ -26,15 +26,14 @@ struct Surface {
     std::uint8_t fill_colour = WHITE;
     int font = DEFAULT_FONT;
     int size = 1;
-    std::string stroke_font_file = STROKE_FONT_FILE;
+    std::string stroke_font_file;  // empty for the system's font data
     bool stroke_font_tried = false;
     std::optional<toolkit::StrokeText> stroke_text;
 };
 
-Surface& surface() {
-    static Surface instance;
-    return instance;
-}
+// Set before any code runs, with no work at start: its pixels cost nothing until drawn.
+constinit Surface the_surface;
+Surface& surface() { return the_surface; }
 
 std::uint8_t colour_number(int colour) { return static_cast<std::uint8_t>(colour & 15); }
 
@@ -60,11 +59,13 @@ toolkit::StrokeText* stroke_font_in_force() {
     if (s.font != SMALL_FONT) return nullptr;
     if (!s.stroke_font_tried) {
         s.stroke_font_tried = true;
-        if (auto font = toolkit::load_hershey_font(s.stroke_font_file))
+        const std::string path =
+            s.stroke_font_file.empty() ? STROKE_FONT_FILE : s.stroke_font_file;
+        if (auto font = toolkit::load_hershey_font(path))
             s.stroke_text.emplace(std::move(*font));
         else
             std::fprintf(stderr, "lesson: cannot read the stroked font %s; using the bitmap font\n",
-                         s.stroke_font_file.c_str());
+                         path.c_str());
     }
     return s.stroke_text ? &*s.stroke_text : nullptr;
 }

@@ -135,16 +135,6 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(int code, int size) {
             from = to;
         }
     }
-    // Where strokes meet they share pixels: each is kept once, row by row.
-    const auto row_by_row = [](const StrokePoint& a, const StrokePoint& b) {
-        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
-    };
-    std::sort(pixels.begin(), pixels.end(), row_by_row);
-    pixels.erase(std::unique(pixels.begin(), pixels.end(),
-                             [](const StrokePoint& a, const StrokePoint& b) {
-                                 return a.x == b.x && a.y == b.y;
-                             }),
-                 pixels.end());
     GlyphPixels glyph_box{std::move(pixels)};
     for (const StrokePoint& p : glyph_box.pixels) {
         glyph_box.least = {std::min(glyph_box.least.x, p.x), std::min(glyph_box.least.y, p.y)};
