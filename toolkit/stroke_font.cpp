@@ -135,6 +135,12 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(int code, int size) {
             from = to;
         }
     }
+    // Each line starts where the one before ended: that pixel is kept once.
+    pixels.erase(std::unique(pixels.begin(), pixels.end(),
+                             [](const StrokePoint& a, const StrokePoint& b) {
+                                 return a.x == b.x && a.y == b.y;
+                             }),
+                 pixels.end());
     GlyphPixels glyph_box{std::move(pixels)};
     for (const StrokePoint& p : glyph_box.pixels) {
         glyph_box.least = {std::min(glyph_box.least.x, p.x), std::min(glyph_box.least.y, p.y)};

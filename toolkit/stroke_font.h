@@ -56,8 +56,8 @@ public:
     void draw(PixelBuffer&, int x, int y, std::string_view text, int size, std::uint8_t colour);
 
 private:
-    // A glyph's pixels at one size, the top-left of its text box at (0, 0); where its strokes
-    // meet, a pixel comes more than once.
+    // A glyph's pixels at one size, the top-left of its text box at (0, 0); where strokes
+    // cross, a pixel may come twice.
     struct GlyphPixels {
         std::vector<StrokePoint> pixels;
         // Corners of the box around them and (0, 0): a glyph whose box is on the surface can
