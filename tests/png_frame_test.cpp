@@ -89,13 +89,14 @@ TEST(FrameWriters, each_frame_is_the_surface_when_asked_for_and_the_earliest_fai
         EXPECT_EQ(frame.pixels.pixels, asked[i].pixels) << i;
     }
 
-    // Frames 2 and 3 cannot be written: whichever thread fails first, frame 2 is the one told.
+    // Frames 2 and 3 cannot be written: whichever thread fails first, frame 2 is the one told,
+    // by the write after it or by the finish.
     tools::FrameWriters writers(4);
     const auto path = [&](const char* name) { return (folder / name).string(); };
-    writers.write(path("1.png"), asked[0], 1);
-    writers.write(path("missing/2.png"), asked[0], 2);
-    writers.write(path("missing/3.png"), asked[0], 3);
     try {
+        writers.write(path("1.png"), asked[0], 1);
+        writers.write(path("missing/2.png"), asked[0], 2);
+        writers.write(path("missing/3.png"), asked[0], 3);
         writers.finish();
         ADD_FAILURE() << "no failure told";
     } catch (const tools::OutputFailure& failure) {
