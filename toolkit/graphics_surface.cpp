@@ -18,8 +18,12 @@
 
 namespace {
 
+// Apart from the rest of the state, so that it is zero-filled memory, which costs nothing
+// until it is drawn on (inside the state, it would be part of the program file's data).
+constinit toolkit::PixelBuffer surface_buffer;
+
 struct Surface {
-    toolkit::PixelBuffer pixels;
+    toolkit::PixelBuffer& pixels = surface_buffer;
     bool open = false;
     toolkit::Backend* backend = nullptr;
     std::uint8_t colour = WHITE;
@@ -31,7 +35,7 @@ struct Surface {
     std::optional<toolkit::StrokeText> stroke_text;
 };
 
-// Set before any code runs, with no work at start: its pixels cost nothing until drawn.
+// Set before any code runs, with no work at start.
 constinit Surface the_surface;
 Surface& surface() { return the_surface; }
 
