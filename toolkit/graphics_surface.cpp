@@ -30,7 +30,7 @@ struct Surface {
     std::uint8_t fill_colour = WHITE;
     int font = DEFAULT_FONT;
     int size = 1;
-    std::string stroke_font_file;  // empty for the system's font data
+    std::optional<std::string> stroke_font_file;  // none: the system's font data
     bool stroke_font_tried = false;
     std::optional<toolkit::StrokeText> stroke_text;
 };
@@ -63,8 +63,7 @@ toolkit::StrokeText* stroke_font_in_force() {
     if (s.font != SMALL_FONT) return nullptr;
     if (!s.stroke_font_tried) {
         s.stroke_font_tried = true;
-        const std::string path =
-            s.stroke_font_file.empty() ? STROKE_FONT_FILE : s.stroke_font_file;
+        const std::string path = s.stroke_font_file.value_or(STROKE_FONT_FILE);
         if (auto font = toolkit::load_hershey_font(path))
             s.stroke_text.emplace(std::move(*font));
         else
