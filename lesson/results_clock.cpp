@@ -1,19 +1,24 @@
 #include "lesson/results_clock.h"
 
+#include <cstdio>
 #include <ctime>
 #include <regex>
 
 namespace lesson {
 
-SystemClock::SystemClock() : started_(std::chrono::steady_clock::now()) {
-    const std::time_t now = std::time(nullptr);
+SystemClock::SystemClock()
+    : started_at_(std::time(nullptr)), started_(std::chrono::steady_clock::now()) {}
+
+std::string SystemClock::start_time() const {
     std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
+    localtime_r(&started_at_, &local);
+    char time[32], offset[8];
+    std::strftime(time, sizeof time, "%Y-%m-%dT%H:%M:%S", &local);
     // strftime writes the offset as +0100; ISO 8601's extended form wants +01:00.
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
-    start_time_ = text;
-    start_time_.insert(start_time_.size() - 2, ":");
+    std::strftime(offset, sizeof offset, "%z", &local);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s%.3s:%s", time, offset, offset + 3);
+    return text;
 }
 
 long long SystemClock::seconds_since_start() const {

@@ -3,6 +3,7 @@
 // lesson reads the computer's clock; the replay tool can be given a fixed start and count its
 // virtual waits instead, so that its records can be compared byte for byte.
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,15 +18,16 @@ public:
     virtual long long seconds_since_start() const = 0;
 };
 
-// Local time at construction; the duration from a clock that never jumps.
+// Local time at construction (written out only when asked for: a run with no record never
+// reads the time zone); the duration from a clock that never jumps.
 class SystemClock : public RunClock {
 public:
     SystemClock();
-    std::string start_time() const override { return start_time_; }
+    std::string start_time() const override;
     long long seconds_since_start() const override;
 
 private:
-    std::string start_time_;
+    std::time_t started_at_;
     std::chrono::steady_clock::time_point started_;
 };
 
