@@ -70,38 +70,43 @@ TEST(PngFrame, frames_written_one_after_another_read_back_exactly_and_alike) {
 TEST(FrameWriters, each_frame_is_the_surface_when_asked_for_and_the_earliest_failure_is_told) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("frame_writers_test_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    // The surface changes between frames while earlier ones are still being written.
-    std::vector<PixelBuffer> asked;
-    {
-        tools::FrameWriters writers(4);
-        PixelBuffer surface;
-        for (int i = 0; i < 24; ++i) {
-            toolkit::fill_bar(surface, 0, 20 * i, 639, 20 * i + 19,
-                              static_cast<std::uint8_t>(i % 16));
-            asked.push_back(surface);
-            writers.write((folder / (std::to_string(i) + ".png")).string(), surface, i);
+    const auto path = [&](const std::string& name) { return (folder / name).string(); };
+    // None: the caller writes each frame itself, as on a single core.
+    for (const unsigned threads : {0u, 1u, 4u}) {
+        SCOPED_TRACE(testing::Message() << threads << " threads");
+        std::filesystem::create_directories(folder);
+        // The surface changes between frames while earlier ones are still being written, and
+        // their buffers are used again.
+        std::vector<PixelBuffer> asked;
+        {
+            tools::FrameWriters writers(threads);
+            PixelBuffer surface;
+            for (int i = 0; i < 24; ++i) {
+                toolkit::fill_bar(surface, 0, 20 * i, 639, 20 * i + 19,
+                                  static_cast<std::uint8_t>(i % 16));
+                asked.push_back(surface);
+                writers.write(path(std::to_string(i) + ".png"), surface, i);
+            }
+            writers.finish();
         }
-        writers.finish();
-    }
-    for (std::size_t i = 0; i < asked.size(); ++i) {
-        const auto frame = testing_support::read_png_frame(folder / (std::to_string(i) + ".png"));
-        EXPECT_EQ(frame.pixels.pixels, asked[i].pixels) << i;
-    }
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            const auto frame = testing_support::read_png_frame(path(std::to_string(i) + ".png"));
+            EXPECT_EQ(frame.pixels.pixels, asked[i].pixels) << i;
+        }
 
-    // Frames 2 and 3 cannot be written: whichever thread fails first, frame 2 is the one told,
-    // by the write after it or by the finish.
-    tools::FrameWriters writers(4);
-    const auto path = [&](const char* name) { return (folder / name).string(); };
-    try {
-        writers.write(path("1.png"), asked[0], 1);
-        writers.write(path("missing/2.png"), asked[0], 2);
-        writers.write(path("missing/3.png"), asked[0], 3);
-        writers.finish();
-        ADD_FAILURE() << "no failure told";
-    } catch (const tools::OutputFailure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("missing/2.png"), std::string::npos)
-            << failure.what();
+        // Frames 2 and 3 cannot be written: whichever thread fails first, frame 2 is the one
+        // told, by the write after it or by the finish.
+        tools::FrameWriters writers(threads);
+        try {
+            writers.write(path("1.png"), asked[0], 1);
+            writers.write(path("missing/2.png"), asked[0], 2);
+            writers.write(path("missing/3.png"), asked[0], 3);
+            writers.finish();
+            ADD_FAILURE() << "no failure told";
+        } catch (const tools::OutputFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("missing/2.png"), std::string::npos)
+                << failure.what();
+        }
+        std::filesystem::remove_all(folder);
     }
-    std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,7 @@
 #include "tools/frame_writers.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,8 +9,8 @@
 
 namespace tools {
 
-FrameWriters::FrameWriters(unsigned threads) : most_queued_(2 * std::max(threads, 1u)) {
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) threads_.emplace_back([this] { work(); });
+FrameWriters::FrameWriters(unsigned threads) : most_queued_(threads) {
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
 FrameWriters::~FrameWriters() {
@@ -22,7 +24,11 @@ FrameWriters::~FrameWriters() {
 }
 
 void FrameWriters::write(std::string path, const toolkit::PixelBuffer& surface, long order) {
-    Frame frame{std::move(path), std::make_unique<toolkit::PixelBuffer>(surface), order};
+    if (threads_.empty()) {
+        write_png_frame(path, surface);
+        return;
+    }
+    Frame frame{std::move(path), copy_of(surface), order};
     std::unique_lock lock(mutex_);
     work_done_.wait(lock, [this] { return queued_.size() < most_queued_ || first_failure_; });
     if (first_failure_) {
@@ -32,6 +38,20 @@ void FrameWriters::write(std::string path, const toolkit::PixelBuffer& surface, 
     queued_.push_back(std::move(frame));
     lock.unlock();
     work_ready_.notify_one();
+}
+
+std::unique_ptr<toolkit::PixelBuffer> FrameWriters::copy_of(const toolkit::PixelBuffer& surface) {
+    std::unique_ptr<toolkit::PixelBuffer> buffer;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!spare_buffers_.empty()) {
+            buffer = std::move(spare_buffers_.back());
+            spare_buffers_.pop_back();
+        }
+    }
+    if (!buffer) return std::make_unique<toolkit::PixelBuffer>(surface);
+    *buffer = surface;
+    return buffer;
 }
 
 void FrameWriters::check() {
@@ -77,6 +97,7 @@ void FrameWriters::work() {
             failure = error;
         }
         lock.lock();
+        spare_buffers_.push_back(std::move(frame.surface));
         --being_written_;
         if (failure && (!first_failure_ || frame.order < first_failure_->order))
             first_failure_ = Failure{*failure, frame.order};
@@ -85,7 +106,13 @@ void FrameWriters::work() {
 }
 
 unsigned frame_writer_threads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // The cores this process may run on (as taskset or a container sets them), not the
+    // machine's.
+    cpu_set_t cores;
+    const unsigned usable = sched_getaffinity(0, sizeof cores, &cores) == 0
+                                ? static_cast<unsigned>(CPU_COUNT(&cores))
+                                : std::thread::hardware_concurrency();
+    return usable <= 1 ? 0 : std::min(usable, 8u);
 }
 
 }  // namespace tools
