@@ -9,7 +9,7 @@
 
 namespace tools {
 
-FrameWriters::FrameWriters(unsigned threads) : most_queued_(threads) {
+FrameWriters::FrameWriters(unsigned threads) : most_queued_(2 * threads) {
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
 
