@@ -75,8 +75,7 @@ TEST(FrameWriters, each_frame_is_the_surface_when_asked_for_and_the_earliest_fai
     for (const unsigned threads : {0u, 1u, 4u}) {
         SCOPED_TRACE(testing::Message() << threads << " threads");
         std::filesystem::create_directories(folder);
-        // The surface changes between frames while earlier ones are still being written, and
-        // their buffers are used again.
+        // The surface changes between frames while earlier ones are still being written.
         std::vector<PixelBuffer> asked;
         {
             tools::FrameWriters writers(threads);

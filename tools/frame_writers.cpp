@@ -28,7 +28,7 @@ void FrameWriters::write(std::string path, const toolkit::PixelBuffer& surface, 
         write_png_frame(path, surface);
         return;
     }
-    Frame frame{std::move(path), copy_of(surface), order};
+    Frame frame{std::move(path), std::make_unique<toolkit::PixelBuffer>(surface), order};
     std::unique_lock lock(mutex_);
     work_done_.wait(lock, [this] { return queued_.size() < most_queued_ || first_failure_; });
     if (first_failure_) {
@@ -38,20 +38,6 @@ void FrameWriters::write(std::string path, const toolkit::PixelBuffer& surface, 
     queued_.push_back(std::move(frame));
     lock.unlock();
     work_ready_.notify_one();
-}
-
-std::unique_ptr<toolkit::PixelBuffer> FrameWriters::copy_of(const toolkit::PixelBuffer& surface) {
-    std::unique_ptr<toolkit::PixelBuffer> buffer;
-    {
-        const std::lock_guard lock(mutex_);
-        if (!spare_buffers_.empty()) {
-            buffer = std::move(spare_buffers_.back());
-            spare_buffers_.pop_back();
-        }
-    }
-    if (!buffer) return std::make_unique<toolkit::PixelBuffer>(surface);
-    *buffer = surface;
-    return buffer;
 }
 
 void FrameWriters::check() {
@@ -97,7 +83,6 @@ void FrameWriters::work() {
             failure = error;
         }
         lock.lock();
-        spare_buffers_.push_back(std::move(frame.surface));
         --being_written_;
         if (failure && (!first_failure_ || frame.order < first_failure_->order))
             first_failure_ = Failure{*failure, frame.order};

@@ -47,9 +47,6 @@ private:
     };
 
     void work();
-    // A copy of `surface` in a buffer of a frame already written, or in a new one. Buffers are
-    // reused, most recent first: a new one costs a page fault a page.
-    std::unique_ptr<toolkit::PixelBuffer> copy_of(const toolkit::PixelBuffer& surface);
     // With the lock held: waits until nothing is queued or being written.
     void wait_until_idle(std::unique_lock<std::mutex>&);
     // With the lock held and the writers idle: throws the earliest failure, if any.
@@ -60,7 +57,6 @@ private:
     std::condition_variable work_ready_;   // a frame was queued, or the writers must stop
     std::condition_variable work_done_;    // a frame was taken or written
     std::deque<Frame> queued_;
-    std::vector<std::unique_ptr<toolkit::PixelBuffer>> spare_buffers_;
     std::size_t being_written_ = 0;
     std::optional<Failure> first_failure_;
     bool stopping_ = false;
