@@ -14,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string every_glyph;
     for (char c = 32; c <= 126; ++c) every_glyph += c;
     static toolkit::PixelBuffer surface;
-    for (const int size_drawn : {1, 7, 14}) toolkit::stroke_text_width(*font, every_glyph, size_drawn);
     toolkit::StrokeText text(*font);
-    for (const int size_drawn : {1, 7, 14})
+    for (const int size_drawn : {1, 7, 14}) {
+        toolkit::stroke_text_width(*font, every_glyph, size_drawn);
         // Near each edge too, where strokes run off the surface.
         for (const int x : {-30, 0, 600}) text.draw(surface, x, 470, every_glyph, size_drawn, 15);
+    }
     return 0;
 }

@@ -55,7 +55,6 @@ void FrameWriters::finish() {
 
 void FrameWriters::wait_until_idle(std::unique_lock<std::mutex>& lock) {
     // A failure stops the run at once: frames not started are not written.
-    if (first_failure_) queued_.clear();
     work_done_.wait(lock, [this] {
         if (first_failure_) queued_.clear();
         return queued_.empty() && being_written_ == 0;
@@ -97,7 +96,7 @@ unsigned frame_writer_threads() {
     const unsigned usable = sched_getaffinity(0, sizeof cores, &cores) == 0
                                 ? static_cast<unsigned>(CPU_COUNT(&cores))
                                 : std::thread::hardware_concurrency();
-    return usable <= 1 ? 0 : std::min(usable, 8u);
+    return usable <= 1 ? 0 : std::min(usable, most_frames_written_at_once);
 }
 
 }  // namespace tools

@@ -6,14 +6,16 @@
 #include <mutex>
 #include <vector>
 
+#include "tools/png_frame.h"
+
 namespace tools {
 
 namespace {
 
-// One frame's blocks and a few more, for each of up to eight frames written at once; beyond
-// that the block kept longest goes back to the system (those of plain malloc() come back each
-// frame and are never asked for again).
-constexpr std::size_t most_kept = 8 * 16;
+// One frame's blocks and a few more, for each frame written at once; beyond that the block
+// kept longest goes back to the system (those of plain malloc() come back each frame and are
+// never asked for again).
+constexpr std::size_t most_kept = most_frames_written_at_once * 16;
 
 class KeptBlocks {
 public:
