@@ -23,7 +23,7 @@
 #include "toolkit/marks.h"
 #include "toolkit/program_end.h"
 #include "toolkit/surface_setup.h"
-#include "tools/png_frame.h"
+#include "tools/replay/png_frame.h"
 
 using bench::Target;
 
@@ -95,7 +95,8 @@ int run_whole_lesson() {
 // Watches one lesson: the pixels its drawing changes, and every frame it shows.
 class LessonWatcher : public toolkit::EventLog {
 public:
-    void record(const std::string&, Moment moment, const toolkit::PixelBuffer& surface) override {
+    void record(const std::string&, Moment moment) override {
+        const toolkit::PixelBuffer& surface = toolkit::surface_pixels();
         for (long i = 0; i < surface_bytes; ++i) changed_ += surface.pixels[i] != last_.pixels[i];
         last_ = surface;
         if (moment != Moment::drawing) frames_.push_back(surface);

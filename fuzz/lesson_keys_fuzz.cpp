@@ -14,7 +14,6 @@
 #include "toolkit/program_end.h"
 #include "toolkit/prompting.h"
 #include "toolkit/surface_setup.h"
-#include "tools/screen_table.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void fail(const char* what, const std::string& detail) {
 // Keeps the last two events and checks each typed answer against the column it was read at.
 class Checker : public toolkit::EventLog {
 public:
-    void record(const std::string& line, Moment, const toolkit::PixelBuffer&) override {
+    void record(const std::string& line, Moment) override {
         if (line.rfind("gotoxy ", 0) == 0) column_ = std::atoi(line.c_str() + 7);
         if (line.rfind("gets ", 0) == 0) {
             const std::size_t length = quoted_length(line.substr(5));
@@ -70,7 +69,7 @@ void check_stored_answers() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const auto screens = tools::all_screens();
+    const auto screens = lesson::lesson_screens();
     // One choice past the screens is the whole lesson.
     const std::size_t choice = data[0] % (screens.size() + 1);
     std::istringstream keys(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
@@ -82,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     toolkit::set_event_log(&checker);
     const int status = toolkit::run_to_end([&] {
         if (choice < screens.size())
-            run_one_screen(screens[choice].routine);
+            run_one_screen(screens[choice]);
         else
             run_lesson();
     });

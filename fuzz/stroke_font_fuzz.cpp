@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/pixel_buffer.h"
-#include "toolkit/stroke_font.h"
+#include "toolkit/raster/pixel_buffer.h"
+#include "toolkit/raster/stroke_font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto font =

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/key_mapping.h"
+#include "platform/window/key_mapping.h"
 #include "platform/line_editor.h"
-#include "platform/window_keys.h"
-#include "toolkit/pixel_buffer.h"
+#include "platform/window/window_keys.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The lesson in a web page: the surface on the page's canvas, keys and taps from the page.
 #include "lesson/lesson_sequence.h"
-#include "platform/browser_backend.h"
+#include "platform/browser/browser_backend.h"
 #include "toolkit/program_end.h"
 #include "toolkit/surface_setup.h"
 

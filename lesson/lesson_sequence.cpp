@@ -1,66 +1,30 @@
 #include "lesson/lesson_sequence.h"
 
-#include "lesson/score_report.h"
-#include "screens/examples/worked_examples.h"
-#include "screens/opening/opening_screens.h"
-#include "screens/questions/questions.h"
 #include "toolkit/graphics_surface.h"
-#include "toolkit/lesson_progress.h"
 
 std::int16_t graph_driver = DETECT;
 std::int16_t graph_mode = 0;
 
-namespace {
-
-// Each screen by name, so that the record knows which question is asked and where the pupil left.
-void run_screen(std::string_view name, void (*screen)()) {
-    toolkit::report_screen_started(name);
-    screen();
+void run_screen(const toolkit::ScreenStarted& facts, const std::function<void()>& show) {
+    toolkit::report_screen_started(facts);
+    show();
 }
 
-}  // namespace
+void run_lesson() { run_lesson_from(lesson::lesson_screens().front()); }
 
-void run_lesson() { run_lesson_from(FirstScreen::title); }
-
-void run_lesson_from(FirstScreen first) {
+void run_lesson_from(const lesson::LessonScreen& first) {
     initgraph(&graph_driver, &graph_mode, "");
-    // The sequence in order; a later start enters it part way and runs on.
-    switch (first) {
-    case FirstScreen::title:
-        run_screen("show_title", show_title);
-        [[fallthrough]];
-    case FirstScreen::introduction:
-        run_screen("show_introduction", show_introduction);
-        [[fallthrough]];
-    case FirstScreen::example_1:
-        run_screen("show_example_1", show_example_1);
-        [[fallthrough]];
-    case FirstScreen::example_2:
-        run_screen("show_example_2", show_example_2);
-        [[fallthrough]];
-    case FirstScreen::example_3:
-        run_screen("show_example_3", show_example_3);
-        [[fallthrough]];
-    case FirstScreen::questions:
-        run_screen("ask_question_1", ask_question_1);
-        run_screen("ask_question_2", ask_question_2);
-        run_screen("ask_question_3", ask_question_3);
-        run_screen("ask_question_4", ask_question_4);
-        run_screen("ask_question_5", ask_question_5);
-        run_screen("ask_question_6", ask_question_6);
-        run_screen("ask_question_7", ask_question_7);
-        run_screen("ask_question_8", ask_question_8);
-        run_screen("ask_question_9", ask_question_9);
-        run_screen("ask_question_10", ask_question_10);
-    }
-    run_screen("show_score", show_score);
+    const auto screens = lesson::lesson_screens();
+    // A later start enters the sequence part way and runs on to the score.
+    for (auto screen = screens.begin() + (&first - screens.data()); screen != screens.end(); ++screen)
+        run_screen(screen->facts, screen->routine);
     clearviewport();
     closegraph();
 }
 
-void run_one_screen(void (*screen)()) {
+void run_one_screen(const lesson::LessonScreen& screen) {
     initgraph(&graph_driver, &graph_mode, "");
-    screen();
+    run_screen(screen.facts, screen.routine);
     clearviewport();
     closegraph();
 }

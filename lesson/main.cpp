@@ -1,10 +1,11 @@
 // lesson: the lesson in a desktop window, keys from the desktop's keyboard.
 #include <variant>
 
-#include "lesson/lesson_options.h"
-#include "lesson/results_summary.h"
-#include "platform/leave_signals.h"
-#include "platform/sdl_window_backend.h"
+#include "cli/lesson_options.h"
+#include "lesson/lesson_sequence.h"
+#include "record/results_summary.h"
+#include "platform/window/leave_signals.h"
+#include "platform/window/sdl_window_backend.h"
 #include "toolkit/surface_setup.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +22,5 @@ int main(int argc, char** argv) {
     toolkit::use_backend(&window);
     const lesson::SystemClock clock;
     return lesson::run_recorded(lesson::lesson_program, chosen.record, window, clock,
-                                [&chosen] { run_lesson_from(chosen.start); });
+                                [&chosen] { run_lesson_from(*chosen.start); });
 }

@@ -23,10 +23,8 @@ void show_score() {
         print_at(100, 140, "YOU TRIED %d QUESTIONS.", tried_count);
 
     // Nothing was tried when the report runs on its own: no percentage, and no division by 0.
-    if (tried_count > 0) {
-        const auto percent = static_cast<std::int16_t>(correct_count * 100 / tried_count);
-        print_at(100, 180, "YOUR PERCENT SCORE IS %d", percent);
-    }
+    if (const auto percent = percent_score(correct_count, tried_count))
+        print_at(100, 180, "YOUR PERCENT SCORE IS %d", *percent);
 
     pause_or_quit();
 }

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "lesson/command_line.h"
-#include "toolkit/pixel_buffer.h"
+#include "cli/command_line.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace {
 

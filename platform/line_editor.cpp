@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "toolkit/bitmap_font.h"
-#include "toolkit/raster.h"
+#include "toolkit/raster/bitmap_font.h"
+#include "toolkit/raster/raster.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // drawn on the surface in WHITE 8 x 16 cells from a text column of row 1.
 #include <string>
 
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/browser_frame.h"
+#include "platform/browser/browser_frame.h"
 
 namespace {
 

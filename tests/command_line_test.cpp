@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lesson/command_line.h"
+#include "cli/command_line.h"
 
 namespace {
 

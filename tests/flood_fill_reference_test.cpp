@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "toolkit/raster.h"
+#include "toolkit/raster/raster.h"
 
 using toolkit::PixelBuffer;
 using toolkit::surface_height;

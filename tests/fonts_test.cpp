@@ -12,7 +12,7 @@
 
 #include "support/surface_fixture.h"
 #include "toolkit/graphics_surface.h"
-#include "toolkit/stroke_font.h"
+#include "toolkit/raster/stroke_font.h"
 #include "toolkit/surface_setup.h"
 
 using testing_support::SurfaceTest;

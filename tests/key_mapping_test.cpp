@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/key_mapping.h"
+#include "platform/window/key_mapping.h"
 
 using platform::console_key;
 

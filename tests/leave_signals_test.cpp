@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <future>
 
-#include "platform/leave_signals.h"
+#include "platform/window/leave_signals.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "lesson/lesson_options.h"
+#include "cli/lesson_options.h"
 #include "support/lesson_program_run.h"
 
 namespace {
@@ -35,21 +35,22 @@ testing_support::LessonProgramRun run(const std::string& arguments) {
 
 TEST(LessonOptions, name_the_first_screen_the_window_and_the_scaling) {
     const auto plain = accepted({});
-    EXPECT_EQ(plain.start, FirstScreen::title);
+    EXPECT_EQ(plain.start->facts.routine, "show_title");
     EXPECT_FALSE(plain.windowed);
     EXPECT_FALSE(plain.whole_scaling_only);
 
-    const std::pair<std::string_view, FirstScreen> starts[] = {
-        {"introduction", FirstScreen::introduction}, {"example-1", FirstScreen::example_1},
-        {"example-2", FirstScreen::example_2},       {"example-3", FirstScreen::example_3},
-        {"questions", FirstScreen::questions},
+    const std::pair<std::string_view, std::string_view> starts[] = {
+        {"introduction", "show_introduction"}, {"example-1", "show_example_1"},
+        {"example-2", "show_example_2"},       {"example-3", "show_example_3"},
+        {"questions", "ask_question_1"},
     };
-    for (const auto& [name, screen] : starts) EXPECT_EQ(accepted({"--start", name}).start, screen) << name;
+    for (const auto& [name, routine] : starts)
+        EXPECT_EQ(accepted({"--start", name}).start->facts.routine, routine) << name;
 
     const auto all = accepted({"--window", "--scale=whole", "--start=questions"});
     EXPECT_TRUE(all.windowed);
     EXPECT_TRUE(all.whole_scaling_only);
-    EXPECT_EQ(all.start, FirstScreen::questions);
+    EXPECT_EQ(all.start->facts.routine, "ask_question_1");
     EXPECT_FALSE(accepted({"--scale", "sharp"}).whole_scaling_only);
 }
 

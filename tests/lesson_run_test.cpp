@@ -132,16 +132,16 @@ TEST(Lesson, a_later_start_runs_on_from_there_to_the_score_and_shows_nothing_bef
     // The keys for the pauses from the start on; one key too many or too few would put the
     // answers out of step and the score below 100.
     struct Start {
-        FirstScreen first;
+        std::string_view first;
         std::size_t first_landmark;
         std::string keys;
     };
     const Start starts[] = {
-        {FirstScreen::introduction, 1, "k" "kkkkk" "kkkkkk" "kkkkk"},
-        {FirstScreen::example_1, 2, "kkkkk" "kkkkkk" "kkkkk"},
-        {FirstScreen::example_2, 3, "kkkkkk" "kkkkk"},
-        {FirstScreen::example_3, 4, "kkkkk"},
-        {FirstScreen::questions, 5, ""},
+        {"introduction", 1, "k" "kkkkk" "kkkkkk" "kkkkk"},
+        {"example-1", 2, "kkkkk" "kkkkkk" "kkkkk"},
+        {"example-2", 3, "kkkkkk" "kkkkk"},
+        {"example-3", 4, "kkkkk"},
+        {"questions", 5, ""},
     };
     for (const auto& start : starts) {
         SCOPED_TRACE(testing::Message() << "from landmark " << start.first_landmark);

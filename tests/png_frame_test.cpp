@@ -12,9 +12,9 @@
 #include <unistd.h>
 
 #include "support/png_read.h"
-#include "toolkit/raster.h"
-#include "tools/frame_writers.h"
-#include "tools/png_frame.h"
+#include "toolkit/raster/raster.h"
+#include "tools/replay/frame_writers.h"
+#include "tools/replay/png_frame.h"
 
 using toolkit::PixelBuffer;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/raster.h"
+#include "toolkit/raster/raster.h"
 
 using toolkit::PixelBuffer;
 

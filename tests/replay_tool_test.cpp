@@ -10,7 +10,7 @@
 #include "support/replay_run.h"
 #include "support/temp_folder.h"
 #include "toolkit/event_log.h"
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 using testing_support::run_replay;
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "lesson/results_clock.h"
-#include "lesson/results_csv.h"
-#include "lesson/results_file.h"
-#include "lesson/results_rows.h"
-#include "lesson/results_setup.h"
-#include "lesson/results_summary.h"
+#include "record/results_clock.h"
+#include "record/results_csv.h"
+#include "record/results_file.h"
+#include "record/results_rows.h"
+#include "record/results_setup.h"
+#include "record/results_summary.h"
 #include "platform/headless_backend.h"
 #include "support/python_csv.h"
 #include "support/temp_folder.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "lesson/results_rows.h"
+#include "record/results_rows.h"
 #include "support/answer_keys.h"
 #include "support/python_csv.h"
 #include "support/replay_run.h"

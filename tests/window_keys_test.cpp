@@ -6,8 +6,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/window_keys.h"
-#include "toolkit/pixel_buffer.h"
+#include "platform/window/window_keys.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 using platform::KeyPress;
 using platform::LineEditor;

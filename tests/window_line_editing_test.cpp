@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/line_keys.h"
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 using platform::apply_line_key;
 using platform::LineEditor;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/window_scaling.h"
-#include "platform/window_scaling_pixels.h"
+#include "platform/window/window_scaling.h"
+#include "platform/window/window_scaling_pixels.h"
 
 using platform::Scaling;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace toolkit {
 

@@ -1,9 +1,8 @@
 #pragma once
-// A listener told of every operation the lesson performs, one trace line each, in order.
+// A listener told of every operation the lesson performs, one trace line each, in order. One
+// that keeps frames is given the surface by whoever sets it up (toolkit::surface_pixels()):
+// the log itself never reaches for it.
 #include <string>
-
-#include "toolkit/pixel_buffer.h"
-#include "toolkit/surface_setup.h"
 
 namespace toolkit {
 
@@ -13,8 +12,8 @@ public:
     enum class Moment { drawing, blocking, closing };
 
     virtual ~EventLog() = default;
-    // `surface` is what the pupil sees at this moment.
-    virtual void record(const std::string& line, Moment, const PixelBuffer& surface) = 0;
+    // At this moment the surface holds what the pupil sees.
+    virtual void record(const std::string& line, Moment) = 0;
     // False when the lines go nowhere: `record` then gets an empty one, and no time goes to
     // writing out every drawing call's numbers.
     virtual bool wants_lines() const { return true; }
@@ -30,8 +29,7 @@ template <typename MakeLine>
 void log_event(MakeLine&& make_line, EventLog::Moment moment = EventLog::Moment::drawing) {
     EventLog* log = event_log();
     if (!log) return;
-    log->record(log->wants_lines() ? std::string(make_line()) : std::string(), moment,
-                surface_pixels());
+    log->record(log->wants_lines() ? std::string(make_line()) : std::string(), moment);
 }
 
 // `text` in double quotes, with \", \\ and \xHH for a quote, a backslash and other bytes.

@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/bitmap_font.h"
+#include "toolkit/raster/bitmap_font.h"
 #include "toolkit/event_log.h"
 #include "toolkit/program_end.h"
-#include "toolkit/raster.h"
-#include "toolkit/stroke_font.h"
+#include "toolkit/program_name.h"
+#include "toolkit/raster/raster.h"
+#include "toolkit/raster/stroke_font.h"
 #include "toolkit/surface_setup.h"
 
 #ifndef STROKE_FONT_FILE
@@ -81,8 +82,8 @@ toolkit::StrokeText* stroke_font_in_force() {
         if (auto font = toolkit::load_hershey_font(path))
             s.stroke_text.emplace(std::move(*font));
         else
-            std::fprintf(stderr, "lesson: cannot read the stroked font %s; using the bitmap font\n",
-                         path.c_str());
+            toolkit::report_problem("cannot read the stroked font " + path +
+                                    "; using the bitmap font");
     }
     return s.stroke_text ? &*s.stroke_text : nullptr;
 }
@@ -123,8 +124,7 @@ void initgraph(std::int16_t* graph_driver, std::int16_t* graph_mode, const char*
         *graph_driver = VGA;
         *graph_mode = VGAHI;
     } else {
-        std::fprintf(stderr, "lesson: the graphics surface could not be opened: %s\n",
-                     failure.c_str());
+        toolkit::report_problem("the graphics surface could not be opened: " + failure);
         *graph_driver = grNotDetected;
     }
     toolkit::log_event([&] { return "initgraph" + numbers({*graph_driver, *graph_mode}); });

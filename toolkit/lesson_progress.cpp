@@ -8,12 +8,12 @@ ProgressListener* listener = nullptr;
 
 void set_progress_listener(ProgressListener* progress) { listener = progress; }
 
-void report_screen_started(std::string_view routine) {
-    if (listener) listener->screen_started(routine);
+void report_screen_started(const ScreenStarted& screen) {
+    if (listener) listener->screen_started(screen);
 }
 
-void report_answer_read(const std::string& text) {
-    if (listener) listener->answer_read(text);
+void report_stage_judged(const std::string& answer, bool right) {
+    if (listener) listener->stage_judged(answer, right);
 }
 
 void report_question_marked(bool correct) {

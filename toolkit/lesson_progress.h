@@ -1,26 +1,32 @@
 #pragma once
-// What a teacher's record follows of the lesson, told as it happens: which screen routine
-// starts, each typed answer, each question's mark. The lesson sequence, the answer reads and
-// the marks tell it; the screens know nothing of it, and it draws nothing.
+// What a teacher's record follows of the lesson, told as it happens: which screen starts,
+// each stage's answer with its verdict, each question's mark. The lesson sequence, the stages
+// and the marks tell it; the screens know nothing of it, and it draws nothing.
 #include <string>
 #include <string_view>
 
 namespace toolkit {
 
+// A screen as it starts.
+struct ScreenStarted {
+    std::string_view routine;  // its routine's name, e.g. "ask_question_4"
+    int question = 0;          // its number among the questions; 0 for a screen that asks none
+    std::string_view problem;  // the sum it sets, e.g. "4 5/8 - 1 7/8"; empty when none
+};
+
 class ProgressListener {
 public:
     virtual ~ProgressListener() = default;
-    // `routine` is the screen routine's name, e.g. "ask_question_4".
-    virtual void screen_started(std::string_view routine) = 0;
-    // One stage's answer, as stored.
-    virtual void answer_read(const std::string& text) = 0;
+    virtual void screen_started(const ScreenStarted&) = 0;
+    // One stage's answer, as stored, and whether the stage took it as right.
+    virtual void stage_judged(const std::string& answer, bool right) = 0;
     virtual void question_marked(bool correct) = 0;
 };
 
 // The listener in force, or none; the caller keeps it alive.
 void set_progress_listener(ProgressListener*);
-void report_screen_started(std::string_view routine);
-void report_answer_read(const std::string& text);
+void report_screen_started(const ScreenStarted&);
+void report_stage_judged(const std::string& answer, bool right);
 void report_question_marked(bool correct);
 
 }  // namespace toolkit

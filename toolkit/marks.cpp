@@ -9,6 +9,11 @@
 std::int16_t correct_count = 0;
 std::int16_t tried_count = 0;
 
+std::optional<int> percent_score(int correct, int tried) {
+    if (tried <= 0) return std::nullopt;
+    return correct * 100 / tried;
+}
+
 void mark_correct() {
     ++correct_count;
     ++tried_count;

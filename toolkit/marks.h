@@ -1,6 +1,7 @@
 #pragma once
 // The mark that ends each question, and the tally the score report reads.
 #include <cstdint>
+#include <optional>
 
 extern std::int16_t correct_count;
 extern std::int16_t tried_count;
@@ -9,3 +10,7 @@ extern std::int16_t tried_count;
 void mark_correct();
 // Counts a wrong question, shows "NO!" and "WRONG" for 2000 ms; leaves LIGHTRED and numeral style.
 void mark_wrong();
+
+// The percent score of `correct` right out of `tried`, truncated as the score screen shows it;
+// none when nothing was tried. The score screen and the teacher's record both count by it.
+std::optional<int> percent_score(int correct, int tried);

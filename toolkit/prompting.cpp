@@ -2,7 +2,6 @@
 
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
-#include "toolkit/lesson_progress.h"
 #include "toolkit/program_end.h"
 #include "toolkit/text_output.h"
 #include "toolkit/text_styles.h"
@@ -46,5 +45,4 @@ void pause_or_quit() {
 void read_answer(int column, char* buffer) {
     gotoxy(column, 1);
     read_console_line(buffer, sizeof answer_1);
-    toolkit::report_answer_read(buffer);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "toolkit/backend.h"
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace toolkit {
 

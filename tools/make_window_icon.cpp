@@ -1,4 +1,4 @@
-// make-window-icon: writes the window's icon (platform/window_view_icon.h) as C++ source, made
+// make-window-icon: writes the window's icon (platform/window/window_view_icon.h) as C++ source, made
 // from the lesson's own title screen as it stands at its first pause. Run by the build.
 #include <cstdio>
 #include <optional>
@@ -6,11 +6,11 @@
 #include <variant>
 #include <vector>
 
-#include "lesson/command_line.h"
+#include "cli/command_line.h"
 #include "lesson/lesson_sequence.h"
-#include "platform/window_scaling.h"
-#include "platform/window_scaling_pixels.h"
-#include "platform/window_view_icon.h"
+#include "platform/window/window_scaling.h"
+#include "platform/window/window_scaling_pixels.h"
+#include "platform/window/window_view_icon.h"
 #include "screens/opening/opening_screens.h"
 #include "toolkit/backend.h"
 #include "toolkit/program_end.h"
@@ -67,7 +67,7 @@ bool write_source(const std::string& path, const std::vector<std::uint32_t>& ico
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
     std::fputs("// Made by make-window-icon from the title screen: do not edit.\n"
-               "#include \"platform/window_view_icon.h\"\n\n"
+               "#include \"platform/window/window_view_icon.h\"\n\n"
                "const std::uint32_t platform::window_icon_argb[] = {\n",
                file);
     for (std::size_t i = 0; i < icon.size(); ++i)
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
     FirstPause backend;
     toolkit::use_backend(&backend);
-    toolkit::run_to_end([] { run_one_screen(show_title); });
+    toolkit::run_to_end([] { run_one_screen(lesson::lesson_screens().front()); });
     if (!write_source(given.value("output"), icon_of(backend.seen))) {
         std::perror(given.value("output").c_str());
         return 1;

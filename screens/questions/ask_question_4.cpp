@@ -1,7 +1,5 @@
 // Question 4: 4 5/8 - 1 7/8, regrouped as 3 13/8. The pupil types the numerator, the
 // difference of the eighths, the difference of the wholes and the simplified 2 3/4.
-#include <cstring>
-
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
@@ -111,7 +109,7 @@ bool answered_every_stage() {
     erase_cell(136, 77, {{130, 68, 144, 68}, {144, 68, 144, 88}, {144, 88, 130, 88}});
     delay(800);
     read_answer(40, answer_2);
-    if (std::strcmp(answer_2, "6/8") != 0) return false;
+    if (!judge_answer(answer_2, "6/8")) return false;
 
     // 6/8 under the result bar; the subtrahend's whole box goes, with no wait after it.
     setcolor(WHITE);

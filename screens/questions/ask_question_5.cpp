@@ -1,7 +1,5 @@
 // Question 5: 6 2/5 - 1 4/5, regrouped as 5 7/5. The pupil types the numerator, the
 // difference of the fifths and the difference of the wholes; 4 3/5 needs no simplifying.
-#include <cstring>
-
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
 #include "screens/questions/questions.h"
@@ -100,7 +98,7 @@ bool answered_every_stage() {
     erase_cell(124, 69, {{119, 51, 132, 51}, {132, 51, 132, 87}, {132, 87, 119, 87}});
     delay(800);
     read_answer(40, answer_2);
-    if (std::strcmp(answer_2, "3/5") != 0) return false;
+    if (!judge_answer(answer_2, "3/5")) return false;
 
     // 3/5 under the result bar; the subtrahend's whole box goes, in the BLACK the clear left.
     setcolor(WHITE);

@@ -3,15 +3,22 @@
 #include <cstring>
 
 #include "toolkit/graphics_surface.h"
+#include "toolkit/lesson_progress.h"
 #include "toolkit/marks.h"
 #include "toolkit/prompting.h"
 #include "toolkit/text_output.h"
 #include "toolkit/text_styles.h"
 
+bool judge_answer(const char* answer, const char* expected) {
+    const bool right = std::strcmp(answer, expected) == 0;
+    toolkit::report_stage_judged(answer, right);
+    return right;
+}
+
 bool ask_stage(const char* prompt, int column, char* answer, const char* expected) {
     print_at(0, 0, "%s", prompt);
     read_answer(column, answer);
-    return std::strcmp(answer, expected) == 0;
+    return judge_answer(answer, expected);
 }
 
 bool ask_numerator(int x, const char* expected) {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <ostream>
 
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace testing_support {
 

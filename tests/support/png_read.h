@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "support/recorded_trace.h"
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace testing_support {
 

@@ -25,7 +25,8 @@ class Recorder : public toolkit::EventLog {
 public:
     explicit Recorder(ScreenRun& run) : run_(run) {}
 
-    void record(const std::string& line, Moment moment, const toolkit::PixelBuffer& surface) override {
+    void record(const std::string& line, Moment moment) override {
+        const toolkit::PixelBuffer& surface = toolkit::surface_pixels();
         // The surface now shows what the previous event did.
         if (pending_flood_) finish_flood(surface);
         run_.trace.push_back(line);
@@ -99,11 +100,17 @@ const toolkit::PixelBuffer& ScreenRun::frame_before(const std::string& prefix,
 }
 
 ScreenRun run_screen(void (*routine)(), const std::string& keys) {
-    return run_from_fresh_state([routine] { run_one_screen(routine); }, keys);
+    // A routine of the lesson's table runs as its entry there; any other as a screen of its own.
+    lesson::LessonScreen alone{{"screen_under_test"}, routine, ""};
+    for (const lesson::LessonScreen& screen : lesson::lesson_screens())
+        if (screen.routine == routine) alone = screen;
+    return run_from_fresh_state([alone] { run_one_screen(alone); }, keys);
 }
 
-ScreenRun run_lesson_in_process(FirstScreen first, const std::string& keys) {
-    return run_from_fresh_state([first] { run_lesson_from(first); }, keys);
+ScreenRun run_lesson_in_process(std::string_view first, const std::string& keys) {
+    const lesson::LessonScreen* start = lesson::screen_started_as(first);
+    if (!start) throw std::invalid_argument("no screen to start at called " + std::string(first));
+    return run_from_fresh_state([start] { run_lesson_from(*start); }, keys);
 }
 
 }  // namespace testing_support

@@ -4,11 +4,12 @@
 // read, and what each flood fill changed.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lesson/lesson_sequence.h"
 #include "support/recorded_trace.h"
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace testing_support {
 
@@ -36,7 +37,8 @@ void reset_lesson_state();
 // `routine` runs between initgraph and a closing clearviewport and closegraph, as the replay
 // tool's --screen does; `keys` is what the pupil types.
 ScreenRun run_screen(void (*routine)(), const std::string& keys);
-// The lesson from `first` to the score, as the lesson program runs it.
-ScreenRun run_lesson_in_process(FirstScreen first, const std::string& keys);
+// The lesson from the screen that --start calls `first` to the score, as the lesson program
+// runs it.
+ScreenRun run_lesson_in_process(std::string_view first, const std::string& keys);
 
 }  // namespace testing_support

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "lesson/command_line.h"
+#include "cli/command_line.h"
 #include "support/png_read.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/headless_backend.h"
 #include "toolkit/event_log.h"
-#include "toolkit/pixel_buffer.h"
+#include "toolkit/raster/pixel_buffer.h"
 
 namespace testing_support {
 
@@ -16,7 +16,7 @@ class SurfaceTest : public ::testing::Test, public toolkit::EventLog {
 protected:
     void SetUp() override;
     void TearDown() override;
-    void record(const std::string& line, Moment, const toolkit::PixelBuffer&) override {
+    void record(const std::string& line, Moment) override {
         trace.push_back(line);
     }
     // What the pupil types from now on.

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "lesson/lesson_sequence.h"
-#include "platform/leave_signals.h"
-#include "platform/sdl_window_backend.h"
+#include "platform/window/leave_signals.h"
+#include "platform/window/sdl_window_backend.h"
 #include "screens/examples/worked_examples.h"
 #include "toolkit/console.h"
 #include "toolkit/event_log.h"
@@ -20,7 +20,7 @@ namespace {
 
 class PrintedTrace : public toolkit::EventLog {
 public:
-    void record(const std::string& line, Moment, const toolkit::PixelBuffer&) override {
+    void record(const std::string& line, Moment) override {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }
@@ -50,5 +50,6 @@ int main(int argc, char** argv) {
     PrintedTrace trace;
     toolkit::set_event_log(&trace);
     const auto screen = scenario == "example-1" ? show_example_1 : two_answers_then_a_pause;
-    return toolkit::run_to_end([screen] { run_one_screen(screen); });
+    const lesson::LessonScreen probe_screen{{scenario}, screen, ""};
+    return toolkit::run_to_end([&probe_screen] { run_one_screen(probe_screen); });
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/leave_signals.h"
-#include "platform/sdl_window_backend.h"
+#include "platform/window/leave_signals.h"
+#include "platform/window/sdl_window_backend.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/program_end.h"

@@ -1,0 +1,151 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "toolkit/program_name.h"
+
+#ifndef LESSON_VERSION
+#define LESSON_VERSION "unknown"
+#endif
+
+namespace lesson {
+
+namespace {
+
+constexpr OptionSpec help_option{"help", "", "print this help and exit"};
+constexpr OptionSpec version_option{"version", "", "print the version and exit"};
+
+const OptionSpec* find_option(const ProgramSpec& program, std::string_view name) {
+    if (name == help_option.name) return &help_option;
+    if (name == version_option.name) return &version_option;
+    const auto found = std::find_if(program.options.begin(), program.options.end(),
+                                    [name](const OptionSpec& option) { return option.name == name; });
+    return found == program.options.end() ? nullptr : &*found;
+}
+
+std::string quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
+
+// The name the program was started by (argv[0] without its folder), so that an installed copy
+// names itself as the user typed it; empty until read_command_line has seen argv.
+std::string started_as;
+
+void remember_started_as(const char* argv0) {
+    if (!argv0) return;
+    std::string_view name(argv0);
+    name = name.substr(name.find_last_of('/') + 1);
+    // A name that would print control bytes to the terminal is not worth showing.
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c != 127; }))
+        started_as = name;
+}
+
+}  // namespace
+
+std::string_view shown_name(const ProgramSpec& program) {
+    return started_as.empty() ? program.name : std::string_view(started_as);
+}
+
+std::string CommandLine::value(std::string_view name, std::string_view fallback) const {
+    const auto found = values_.find(name);
+    if (found == values_.end() || found->second.empty()) return std::string(fallback);
+    return found->second;
+}
+
+ParsedCommandLine parse_command_line(const ProgramSpec& program,
+                                     const std::vector<std::string_view>& arguments) {
+    ParsedCommandLine parsed;
+    auto fail = [&parsed](std::string error) {
+        parsed.error = std::move(error);
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--") {
+            if (i + 1 < arguments.size()) return fail("unexpected argument " + quoted(arguments[i + 1]));
+            break;
+        }
+        if (!argument.starts_with("--") || argument.size() == 2)
+            return fail("unexpected argument " + quoted(argument));
+        const std::size_t equals = argument.find('=');
+        const std::string_view name =
+            argument.substr(2, equals == std::string_view::npos ? equals : equals - 2);
+        const OptionSpec* option = find_option(program, name);
+        if (!option) return fail("unknown option " + quoted(argument.substr(0, equals)));
+        const std::string shown = "--" + std::string(name);
+        if (parsed.options.has(name)) return fail("option " + quoted(shown) + " given twice");
+
+        std::string value;
+        if (equals != std::string_view::npos) {
+            if (option->value_name.empty()) return fail("option " + quoted(shown) + " takes no value");
+            value = std::string(argument.substr(equals + 1));
+            if (value.empty()) return fail("option " + quoted(shown) + " takes no empty value");
+        } else if (!option->value_name.empty()) {
+            const bool next_is_value = i + 1 < arguments.size() &&
+                                       !(option->value_optional && arguments[i + 1].starts_with("-"));
+            if (next_is_value) {
+                value = std::string(arguments[++i]);
+                if (value.empty()) return fail("option " + quoted(shown) + " takes no empty value");
+            } else if (!option->value_optional) {
+                return fail("option " + quoted(shown) + " needs a value (" +
+                            std::string(option->value_name) + ")");
+            }
+        }
+        if (option == &help_option) parsed.help = true;
+        if (option == &version_option) parsed.version = true;
+        parsed.options.add(name, std::move(value));
+    }
+    return parsed;
+}
+
+std::string usage_text(const ProgramSpec& program) {
+    std::string text = "usage: " + std::string(shown_name(program)) + " " +
+                       std::string(program.synopsis) + "\n" + std::string(program.summary) + "\n\n";
+    auto add = [&text](const OptionSpec& option) {
+        std::string left = "  --" + std::string(option.name);
+        if (!option.value_name.empty()) {
+            const std::string value = option.value_optional ? " [" + std::string(option.value_name) + "]"
+                                                            : " " + std::string(option.value_name);
+            left += value;
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+        text += left + std::string(option.help) + "\n";
+    };
+    for (const OptionSpec& option : program.options) add(option);
+    add(help_option);
+    add(version_option);
+    return text;
+}
+
+std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int argc,
+                                                 char** argv) {
+    if (argc > 0) remember_started_as(argv[0]);
+    toolkit::set_program_name(shown_name(program));
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    ParsedCommandLine parsed = parse_command_line(program, arguments);
+    if (!parsed.error.empty()) return report_usage_error(program, parsed.error);
+    if (parsed.help || parsed.version) {
+        const std::string_view name = shown_name(program);
+        const std::string text = parsed.help ? usage_text(program)
+                                             : std::string(name) + " " + LESSON_VERSION + "\n";
+        // A help text lost to a full disk or a closed pipe must not pass for one that was shown.
+        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
+            std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n",
+                         static_cast<int>(name.size()), name.data(), std::strerror(errno));
+            return output_failure_status;
+        }
+        return 0;
+    }
+    return std::move(parsed.options);
+}
+
+int report_usage_error(const ProgramSpec& program, const std::string& error) {
+    const std::string_view name = shown_name(program);
+    std::fprintf(stderr, "%.*s: %s\n%s", static_cast<int>(name.size()), name.data(), error.c_str(),
+                 usage_text(program).c_str());
+    return usage_status;
+}
+
+}  // namespace lesson

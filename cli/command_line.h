@@ -1,0 +1,79 @@
+#pragma once
+// The command line of the lesson's programs, read by GNU conventions: long options only, each
+// at most once, "--name value" or "--name=value", "--" ends the options. Each program lists its
+// options once, in a table; the usage text is written from that table.
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace lesson {
+
+struct OptionSpec {
+    std::string_view name;        // without the leading "--"
+    std::string_view value_name;  // empty for an option that takes no value
+    std::string_view help;
+    // The value may be left out; it is then taken from the next argument only when that is no
+    // option ("--results-summary" or "--results-summary FILE").
+    bool value_optional = false;
+};
+
+struct ProgramSpec {
+    // The name printed when the program was started without one (argv[0] empty); otherwise the
+    // messages use the name it was started by, e.g. its installed name.
+    std::string_view name;
+    std::string_view synopsis;  // what follows the name in the usage line, e.g. "[OPTION]... < KEYS"
+    std::string_view summary;   // one sentence on what the program does
+    std::span<const OptionSpec> options;
+};
+
+// The options given, by name; an option without a value maps to an empty string.
+class CommandLine {
+public:
+    bool has(std::string_view name) const { return values_.find(name) != values_.end(); }
+    // The option's value, or `fallback` when it was not given or came without one.
+    std::string value(std::string_view name, std::string_view fallback = {}) const;
+
+    void add(std::string_view name, std::string value) { values_.emplace(name, std::move(value)); }
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// What the arguments asked for: the options, or an error that names the bad argument.
+// --help and --version are understood by every program.
+struct ParsedCommandLine {
+    CommandLine options;
+    std::string error;
+    bool help = false;
+    bool version = false;
+};
+
+ParsedCommandLine parse_command_line(const ProgramSpec& program,
+                                     const std::vector<std::string_view>& arguments);
+
+std::string usage_text(const ProgramSpec& program);
+
+// The name the program's messages give: the one it was started by once read_command_line has
+// seen argv (its installed name, say), else the table's.
+std::string_view shown_name(const ProgramSpec& program);
+
+// The statuses every program ends with besides the lesson's own (0 at its end, 1 when the
+// pupil left, 255 with no display).
+constexpr int usage_status = 2;
+constexpr int output_failure_status = 3;
+// A results record that was asked for cannot be read.
+constexpr int unreadable_record_status = 4;
+
+// Parses argv: the options to run with, or the status to exit with at once after --help and
+// --version (0, printed to standard output; 3 when that output cannot be written) or an error
+// (2, printed with the usage to standard error).
+std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int argc,
+                                                 char** argv);
+
+// Reports a value the program itself found wrong, as a parse error is reported; returns 2.
+int report_usage_error(const ProgramSpec& program, const std::string& error);
+
+}  // namespace lesson

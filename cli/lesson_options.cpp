@@ -1,0 +1,82 @@
+#include "cli/lesson_options.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lesson {
+
+namespace {
+
+constexpr OptionSpec options[] = {
+    {"start", "SCREEN", "start at introduction, example-1, example-2, example-3 or questions"},
+    {"window", "", "start in a window, not full screen"},
+    {"scale", "MODE", "sharp (default: as large as fits) or whole (whole-number scales)"},
+    pupil_option,
+    results_option,
+    results_summary_option,
+};
+
+template <typename Value>
+using Choice = std::pair<std::string_view, Value>;
+
+constexpr Choice<bool> scale_modes[] = {{"sharp", false}, {"whole", true}};
+
+// The screens --start takes, from the lesson's table; the title is where it starts anyway.
+std::vector<Choice<const LessonScreen*>> start_screens() {
+    std::vector<Choice<const LessonScreen*>> starts;
+    for (const LessonScreen& screen : lesson_screens())
+        if (!screen.start_name.empty() && &screen != &lesson_screens().front())
+            starts.emplace_back(screen.start_name, &screen);
+    return starts;
+}
+
+// The value of option `name` among `choices`, or an error that names it and lists them.
+template <typename Value, typename Choices>
+std::variant<Value, std::string> chosen(const CommandLine& given, std::string_view name,
+                                        const Choices& choices, Value fallback) {
+    if (!given.has(name)) return fallback;
+    const std::string value = given.value(name);
+    std::string names;
+    for (const auto& [choice_name, choice] : choices) {
+        if (choice_name == value) return choice;
+        names += (names.empty() ? "" : ", ") + std::string(choice_name);
+    }
+    return "option '--" + std::string(name) + "' has no choice '" + value + "' (" + names + ")";
+}
+
+}  // namespace
+
+const ProgramSpec lesson_program{
+    "lesson", "[OPTION]...",
+    "Subtracting fractions with borrowing: a lesson for one pupil, full screen.", options};
+
+std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given) {
+    LessonOptions lesson;
+    const auto start = chosen(given, "start", start_screens(), lesson.start);
+    if (const auto* error = std::get_if<std::string>(&start)) return *error;
+    const auto whole = chosen(given, "scale", scale_modes, lesson.whole_scaling_only);
+    if (const auto* error = std::get_if<std::string>(&whole)) return *error;
+    lesson.start = std::get<const LessonScreen*>(start);
+    lesson.whole_scaling_only = std::get<bool>(whole);
+    lesson.windowed = given.has("window");
+    const std::string default_results = default_results_path();
+    auto record = record_settings(given, default_results);
+    if (const auto* error = std::get_if<std::string>(&record)) return *error;
+    lesson.record = std::get<RecordSettings>(record);
+    if (given.has(results_summary_option.name))
+        lesson.results_summary = given.value(results_summary_option.name, lesson.record.path);
+    return lesson;
+}
+
+std::variant<LessonOptions, int> read_lesson_options(int argc, char** argv) {
+    const auto command_line = read_command_line(lesson_program, argc, argv);
+    if (const int* status = std::get_if<int>(&command_line)) return *status;
+    auto lesson = lesson_options(std::get<CommandLine>(command_line));
+    if (const auto* error = std::get_if<std::string>(&lesson))
+        return report_usage_error(lesson_program, *error);
+    return std::get<LessonOptions>(lesson);
+}
+
+}  // namespace lesson

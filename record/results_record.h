@@ -1,0 +1,45 @@
+#pragma once
+// The teacher's record of one run: it follows the lesson's progress and appends a row when
+// each question ends and one when the run ends (results_rows.h has what they hold).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "record/results_clock.h"
+#include "record/results_file.h"
+#include "record/results_rows.h"
+#include "toolkit/backend.h"
+#include "toolkit/lesson_progress.h"
+
+namespace lesson {
+
+class ResultsRecord : public toolkit::ProgressListener {
+public:
+    // Starts the run's record in `file`; the clock's start and name are the run's.
+    ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil);
+
+    void screen_started(const toolkit::ScreenStarted&) override;
+    void stage_judged(const std::string& answer, bool right) override;
+    void question_marked(bool correct) override;
+
+    // The run ended with `status` (0 at the end of the lesson, 1 when the pupil left, 255 with
+    // no display); `leaving` is what the back end knows of why. A question left before its
+    // mark keeps a row of what was typed; then the end row with the score the marks tallied,
+    // and all is flushed to the disk.
+    void finish(int status, toolkit::Leaving leaving);
+
+private:
+    void write_question(std::optional<bool> counted_correct);
+
+    AppendOnlyFile& file_;
+    const RunClock& clock_;
+    std::string started_;
+    std::string run_;
+    std::string pupil_;
+    std::string screen_;
+    int question_ = 0;  // 0 while no question is on the screen
+    std::string problem_;
+    std::vector<Stage> stages_;
+};
+
+}  // namespace lesson

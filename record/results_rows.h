@@ -1,0 +1,69 @@
+#pragma once
+// The rows of the results record: one per question asked and one when the run ends, under one
+// header. Every row starts with the number of the format that wrote it, so that rows of every
+// version can share a file; a later version only adds columns at the end, and a reader takes
+// the columns it knows from rows of any version.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace lesson {
+
+// Format 2 added `run`, `problem` and `seed` after format 1's columns.
+constexpr int results_format = 2;
+constexpr int most_stages = 4;
+
+struct Stage {
+    std::string answer;       // as typed
+    std::optional<bool> right;  // nothing when the row does not say
+};
+
+struct QuestionRow {
+    std::string started;  // the run's start, ISO 8601
+    std::string pupil;    // empty when unnamed
+    std::string run;      // what tells the run from every other; format 1 rows have none
+    int question = 0;     // from 1, as the screens number them
+    std::string problem;  // the sum set, "6 2/5 - 2 3/5"; format 1 rows have none
+    std::array<std::optional<Stage>, most_stages> stages;  // those asked, from the first
+    std::optional<bool> counted_correct;                     // nothing when left before the mark
+};
+
+enum class HowEnded { finished, escape, window_closed, signal, input_ended, no_display, error };
+
+struct EndRow {
+    std::string started;
+    std::string pupil;
+    std::string run;
+    HowEnded how = HowEnded::finished;
+    std::string screen;  // the screen routine running at the end, e.g. "ask_question_4"
+    int tried = 0;
+    int correct = 0;
+    long long seconds = 0;
+    std::optional<std::uint32_t> seed;  // the seed of a generated set; none for the lesson
+};
+
+struct HeaderRow {};
+struct DamagedRow {
+    std::string why;
+};
+
+// Why `name` cannot be a pupil's name, or empty: it must be UTF-8, 1 to 64 characters, with
+// no control characters.
+std::string pupil_name_problem(std::string_view name);
+
+// Each with its CR LF.
+std::string header_line();
+std::string row_line(const QuestionRow&);
+std::string row_line(const EndRow&);
+
+using ReadRow = std::variant<HeaderRow, QuestionRow, EndRow, DamagedRow>;
+// One line of the file, its line ending already taken off.
+ReadRow read_row(std::string_view line);
+
+// The run a row belongs to: its `run` column, or for a format 1 row its start and pupil.
+std::string run_key(const std::string& started, const std::string& pupil, const std::string& run);
+
+}  // namespace lesson
