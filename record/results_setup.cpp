@@ -68,8 +68,8 @@ int run_recorded(const ProgramSpec& program, const RecordSettings& settings,
     ResultsRecord record(file, clock, settings.pupil);
     // Told of the lesson while it runs, and no longer once the record is gone, however it ends.
     const std::unique_ptr<ResultsRecord, void (*)(ResultsRecord*)> listening(
-        &record, [](ResultsRecord*) { toolkit::set_progress_listener(nullptr); });
-    toolkit::set_progress_listener(&record);
+        &record, [](ResultsRecord* gone) { toolkit::remove_progress_listener(gone); });
+    toolkit::add_progress_listener(&record);
     const int status = toolkit::run_to_end(lesson);
     record.finish(status, backend.why_left());
     return status;

@@ -1,23 +1,30 @@
 #include "toolkit/lesson_progress.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace toolkit {
 
 namespace {
-ProgressListener* listener = nullptr;
+std::vector<ProgressListener*> listeners;
 }
 
-void set_progress_listener(ProgressListener* progress) { listener = progress; }
+void add_progress_listener(ProgressListener* listener) { listeners.push_back(listener); }
+
+void remove_progress_listener(ProgressListener* listener) {
+    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+}
 
 void report_screen_started(const ScreenStarted& screen) {
-    if (listener) listener->screen_started(screen);
+    for (ProgressListener* listener : listeners) listener->screen_started(screen);
 }
 
 void report_stage_judged(const std::string& answer, bool right) {
-    if (listener) listener->stage_judged(answer, right);
+    for (ProgressListener* listener : listeners) listener->stage_judged(answer, right);
 }
 
 void report_question_marked(bool correct) {
-    if (listener) listener->question_marked(correct);
+    for (ProgressListener* listener : listeners) listener->question_marked(correct);
 }
 
 }  // namespace toolkit

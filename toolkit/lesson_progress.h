@@ -23,8 +23,10 @@ public:
     virtual void question_marked(bool correct) = 0;
 };
 
-// The listener in force, or none; the caller keeps it alive.
-void set_progress_listener(ProgressListener*);
+// Listeners are told in the order they were added (the record, a page's screen reader
+// mirror, a learning platform); the caller keeps each alive until it is removed.
+void add_progress_listener(ProgressListener*);
+void remove_progress_listener(ProgressListener*);
 void report_screen_started(const ScreenStarted&);
 void report_stage_judged(const std::string& answer, bool right);
 void report_question_marked(bool correct);
