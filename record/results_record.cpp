@@ -14,6 +14,7 @@ HowEnded how_it_ended(int status, toolkit::Leaving leaving) {
     case toolkit::Leaving::window_closed: return HowEnded::window_closed;
     case toolkit::Leaving::signal: return HowEnded::signal;
     case toolkit::Leaving::input_ended: return HowEnded::input_ended;
+    case toolkit::Leaving::page_closed: return HowEnded::page_closed;
     // The back end saw nobody leave, so the lesson ended itself: ESC at a pause.
     case toolkit::Leaving::not_left: return HowEnded::escape;
     }

@@ -31,7 +31,11 @@ struct QuestionRow {
     std::optional<bool> counted_correct;                     // nothing when left before the mark
 };
 
-enum class HowEnded { finished, escape, window_closed, signal, input_ended, no_display, error };
+enum class HowEnded {
+    finished, escape, window_closed, signal, input_ended, no_display,
+    page_closed,  // the web page was closed or left for another while the lesson ran
+    error
+};
 
 struct EndRow {
     std::string started;

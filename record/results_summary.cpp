@@ -51,6 +51,7 @@ std::string how_it_ended(const Run& run) {
     case HowEnded::signal: return "stopped by a signal" + at;
     case HowEnded::input_ended: return "keys ran out" + at;
     case HowEnded::no_display: return "no display to show it on";
+    case HowEnded::page_closed: return "page closed" + at;
     case HowEnded::error: return "stopped by an error" + at;
     }
     return {};

@@ -10,7 +10,8 @@
 namespace toolkit {
 
 // How the pupil left through the back end, as a wait or read reported it.
-enum class Leaving { not_left, window_closed, signal, input_ended };
+// page_closed: the web page was closed, reloaded or left for another.
+enum class Leaving { not_left, window_closed, signal, input_ended, page_closed };
 
 class Backend {
 public:
