@@ -1,13 +1,46 @@
-// The lesson in a web page: the surface on the page's canvas, keys and taps from the page.
+// The lesson in a web page: the surface on the page's canvas, keys and taps from the page, the
+// teacher's record in the browser's storage, and the lesson's progress told to the page.
+#include <emscripten.h>
+
+#include <string>
+
 #include "lesson/lesson_sequence.h"
 #include "platform/browser/browser_backend.h"
-#include "toolkit/program_end.h"
+#include "platform/browser/page_progress.h"
+#include "platform/browser/page_record.h"
+#include "record/results_rows.h"
+#include "record/results_setup.h"
 #include "toolkit/surface_setup.h"
+
+namespace {
+
+constexpr lesson::ProgramSpec page_program{"lesson", "", "The lesson in a web page.", {}};
+
+}  // namespace
+
+// The page checks a name typed on its cover by the desktop's rules before it starts.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pupil_name_problem_of(const char* name) {
+    static std::string problem;
+    problem = lesson::pupil_name_problem(name);
+    return problem.c_str();
+}
 
 int main() {
     platform::BrowserBackend page;
     toolkit::use_backend(&page);
-    const int status = toolkit::run_to_end(run_lesson);
-    page.say_lesson_ended();
+    const platform::PageStart start = platform::await_page_start();
+    const lesson::RecordSettings record{
+        platform::open_page_record(), lesson::pupil_name_problem(start.pupil).empty() ? start.pupil : ""};
+    const lesson::SystemClock system_clock;
+    const lesson::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
+    const bool clock_fixed = lesson::is_start_time(start.clock);
+    platform::PageProgress progress;
+    toolkit::add_progress_listener(&progress);
+    const int status = lesson::run_recorded(
+        page_program, record, page,
+        clock_fixed ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock, run_lesson);
+    toolkit::remove_progress_listener(&progress);
+    platform::save_page_record();
+    page.say_lesson_ended(status);
     return status;
 }

@@ -1,6 +1,8 @@
-// The page around the lesson: the cover that starts it, the canvas it draws on, the keys, taps
-// and on-screen keyboard it reads, full screen, and the notice when it has ended. The lesson
-// module reaches all of it through `page`, the bridge its back end calls.
+// The page around the lesson: the cover that starts it (with the pupil's name), the canvas it
+// draws on, the keys, taps and on-screen keyboard it reads, full screen, the notice when it has
+// ended with the teacher's buttons, the record kept in the browser and a learning platform
+// around the page. The lesson module reaches all of it through `page`, the bridge its back end
+// calls.
 'use strict';
 
 (() => {
@@ -8,6 +10,10 @@
   const height = 480;
   const tapKey = 13;  // a tap at a pause goes on, as Enter does
   const escKey = 27;
+  // What every wait and read gives once the page is being left (the back end's page_closed).
+  const pageClosedCode = -2;
+  const longestPupilName = 64;
+  const pupilKey = 'fractions-lesson-pupil';
 
   const body = document.body;
   const canvas = document.getElementById('surface');
@@ -19,17 +25,46 @@
   const leaveButton = document.getElementById('leave');
   const fullScreenButton = document.getElementById('full-screen');
   const answerField = document.getElementById('answer-field');
+  const pupilLine = document.getElementById('pupil-line');
+  const pupilField = document.getElementById('pupil-name');
+  const pupilProblem = document.getElementById('pupil-problem');
+  const downloadButton = document.getElementById('download-results');
+  const clearButton = document.getElementById('clear-results');
+  const clearConfirm = document.getElementById('clear-confirm');
 
-  const clock = new LessonClock(document, { nowait: new URLSearchParams(location.search).has('nowait') });
+  const query = new URLSearchParams(location.search);
+  const clock = new LessonClock(document, { nowait: query.has('nowait') });
   const input = new LessonInput(body);
+  const platform = new LessonPlatform(window);
+  const record = new LessonRecord({ onTrouble: () => { document.getElementById('record-notice').hidden = false; } });
+  let lessonModule = null;
+
+  // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
+  // holds (kept in this browser for the next run). `clock` fixes the record's start, for tests.
+  const settings = { pupil: '', clock: query.get('clock') ?? '' };
+  const platformName = Array.from(platform.learnerName()).slice(0, longestPupilName).join('');
+  const nameFromPage = platformName || query.get('pupil') || '';
 
   let startLesson;
   const startGiven = new Promise((resolve) => { startLesson = resolve; });
+  let closePage;
+  const pageClosed = new Promise((resolve) => { closePage = () => resolve(pageClosedCode); });
 
-  // The lesson draws its first screen at once, behind the cover; its first wait or read goes
-  // on only once the pupil has started.
-  const afterStart = (step) => async (...values) => { await startGiven; return step(...values); };
+  // The lesson starts once the pupil has started on the cover; every wait and read then goes
+  // on, and ends at once when the page is being left.
+  const afterStart = (step) => (...values) =>
+    Promise.race([pageClosed, startGiven.then(() => step(...values))]);
   const page = {
+    started: () => startGiven,
+    startSetting: (name) => settings[name],
+    record,
+    questionStarted: (number) => platform.questionStarted(number),
+    stageJudged: (answer) => platform.stageJudged(answer),
+    // Saved once the lesson next waits: the record writes the row after the page is told.
+    questionMarked(correct) {
+      platform.questionMarked(correct);
+      record.save();
+    },
     present(rgba) {
       const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
       context.putImageData(new ImageData(pixels, width, height), 0, 0);
@@ -53,7 +88,10 @@
       context.fillStyle = '#000';
       context.fillRect(0, 0, width, height);
     },
-    lessonEnded() {
+    lessonEnded(status) {
+      platform.end(status === 0);
+      downloadButton.disabled = !record.hasRuns();
+      clearButton.disabled = downloadButton.disabled;
       body.dataset.lesson = 'ended';
       ended.hidden = false;
       restartButton.focus();
@@ -62,10 +100,10 @@
 
   // Each start is a new instance of the module, so every run begins from the program's state.
   function runLesson() {
-    createLessonModule({ page }).then(() => {
+    createLessonModule({ page }).then((module) => {
+      lessonModule = module;
       if (body.dataset.lesson !== 'loading') return;
-      body.dataset.lesson = 'cover';
-      coverPrompt.textContent = 'Click, tap or press a key to start';
+      showCover();
     }, (error) => {
       // Browsers let no page read its data files from a folder: only the one-file build opens there.
       coverPrompt.textContent = location.protocol === 'file:'
@@ -75,12 +113,72 @@
     });
   }
 
+  // Why `name` cannot be a pupil's name by the desktop's rules, or ''.
+  const pupilNameProblem = (name) => lessonModule.ccall('pupil_name_problem_of', 'string', ['string'], [name]);
+
+  // A name the page was given goes in as it is; without one, or with one the record cannot
+  // take, the cover asks for it.
+  function showCover() {
+    body.dataset.lesson = 'cover';
+    coverPrompt.textContent = 'Click, tap or press a key to start';
+    const problem = nameFromPage ? pupilNameProblem(nameFromPage) : '';
+    if (nameFromPage && !problem) {
+      settings.pupil = nameFromPage;
+      return;
+    }
+    pupilLine.hidden = false;
+    pupilField.value = nameFromPage || keptPupilName();
+    pupilProblem.textContent = problem;
+  }
+
+  function keptPupilName() {
+    try {
+      return localStorage.getItem(pupilKey) ?? '';
+    } catch {
+      return '';  // storage blocked: the field starts empty
+    }
+  }
+
+  // The field's name, or false when it cannot be taken (the cover then says why).
+  function takeFieldName() {
+    const name = pupilField.value.trim() ? pupilField.value : '';
+    const problem = name ? pupilNameProblem(name) : '';
+    pupilProblem.textContent = problem;
+    if (problem) return false;
+    settings.pupil = name;
+    try {
+      localStorage.setItem(pupilKey, name);
+    } catch {
+      // storage blocked: the name is asked again next time
+    }
+    return true;
+  }
+
   function dismissCover() {
-    if (!cover.hidden) {
+    if (!cover.hidden && body.dataset.lesson === 'cover') {
+      if (!pupilLine.hidden && !takeFieldName()) return;
+      pupilField.blur();
       cover.hidden = true;
       body.dataset.lesson = 'running';
       startLesson();
     }
+  }
+
+  function downloadResults() {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([record.bytes()], { type: 'text/csv' }));
+    link.download = 'results.csv';
+    link.click();
+    // After the click's download has started.
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  async function clearResults() {
+    clearConfirm.close();
+    await record.clear();
+    downloadButton.disabled = true;
+    clearButton.disabled = true;
+    restartButton.focus();
   }
 
   function restart() {
@@ -115,6 +213,10 @@
       if (!event.repeat) switchFullScreen();
       return;
     }
+    if (event.target === pupilField) {
+      if (event.key === 'Enter') dismissCover();
+      return;  // the field takes the other keys
+    }
     const code = consoleKey(event);
     if (code === null) return;
     if (body.dataset.lesson === 'ended') return;  // the notice's button takes Enter and Space
@@ -127,6 +229,8 @@
   }
 
   function onStageClick(event) {
+    if (event.target === pupilField) return;  // into the name field
+    if (clearConfirm.contains(event.target)) return;
     if (!cover.hidden) {
       dismissCover();
     } else if (input.isAskingKey()) {
@@ -162,6 +266,17 @@
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
   restartButton.addEventListener('click', restart);
+  downloadButton.addEventListener('click', downloadResults);
+  clearButton.addEventListener('click', () => clearConfirm.showModal());
+  document.getElementById('clear-confirmed').addEventListener('click', clearResults);
+  document.getElementById('clear-cancelled').addEventListener('click', () => clearConfirm.close());
+  // Browsers no longer let a page finish its work on unload: the run ends here, while the page
+  // may still write its record and tell the platform.
+  window.addEventListener('pagehide', () => {
+    closePage();
+    platform.end(false);
+  });
+  document.addEventListener('visibilitychange', () => { if (document.hidden) platform.commit(); });
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);

@@ -8,8 +8,10 @@
 namespace {
 
 constexpr int caret_blink_ms = 530;
-// What the page gives when an answer's key wait ran out before a key came.
+// What the page gives when an answer's key wait ran out before a key came, and for every wait
+// and read once the page is being closed.
 constexpr int no_key_yet = -1;
+constexpr int page_closed = -2;
 
 // Each block hands one job to the page's bridge (web/lesson_page.js), `Module.page`.
 EM_JS(void, page_present, (const std::uint8_t* rgba, int byte_count), {
@@ -19,7 +21,7 @@ EM_JS(void, page_present, (const std::uint8_t* rgba, int byte_count), {
 // The canvas now shows what the replay tool records at this wait or read.
 EM_JS(void, page_note_blocking_frame, (), { Module.page.noteBlockingFrame(); });
 
-EM_ASYNC_JS(void, page_await_time, (int milliseconds), { await Module.page.sleep(milliseconds); });
+EM_ASYNC_JS(int, page_await_time, (int milliseconds), { return await Module.page.sleep(milliseconds); });
 
 EM_ASYNC_JS(int, page_await_key, (), { return await Module.page.nextKey(); });
 
@@ -33,7 +35,7 @@ EM_JS(void, page_end_answer, (), { Module.page.endAnswer(); });
 
 EM_JS(void, page_close_surface, (), { Module.page.closeSurface(); });
 
-EM_JS(void, page_say_ended, (), { Module.page.lessonEnded(); });
+EM_JS(void, page_say_ended, (int status), { Module.page.lessonEnded(status); });
 
 }  // namespace
 
@@ -52,14 +54,19 @@ void BrowserBackend::close() {
 bool BrowserBackend::wait(int milliseconds) {
     show();
     page_note_blocking_frame();
-    page_await_time(milliseconds);
-    return true;
+    waited_ms_ += milliseconds;
+    if (page_await_time(milliseconds) != page_closed) return true;
+    left_ = toolkit::Leaving::page_closed;
+    return false;
 }
 
 std::optional<int> BrowserBackend::read_key() {
     show();
     page_note_blocking_frame();
-    return page_await_key();
+    const int key = page_await_key();
+    if (key != page_closed) return key;
+    left_ = toolkit::Leaving::page_closed;
+    return std::nullopt;
 }
 
 std::optional<std::string> BrowserBackend::read_line(int column) {
@@ -70,6 +77,11 @@ std::optional<std::string> BrowserBackend::read_line(int column) {
     for (;;) {
         show(caret_shown ? std::optional<int>(editor.caret_x()) : std::nullopt);
         const int key = page_await_answer_key(caret_blink_ms);
+        if (key == page_closed) {
+            page_end_answer();
+            left_ = toolkit::Leaving::page_closed;
+            return std::nullopt;
+        }
         if (key == no_key_yet) {
             caret_shown = !caret_shown;
             continue;
@@ -83,7 +95,7 @@ std::optional<std::string> BrowserBackend::read_line(int column) {
     return editor.text();
 }
 
-void BrowserBackend::say_lesson_ended() { page_say_ended(); }
+void BrowserBackend::say_lesson_ended(int status) { page_say_ended(status); }
 
 void BrowserBackend::show(std::optional<int> caret_x) {
     if (!surface_) return;

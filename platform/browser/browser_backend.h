@@ -3,7 +3,8 @@
 // Every wait and read suspends the lesson code until a promise of the page settles (the page
 // idles meanwhile); none settles before the pupil has started the lesson on the page's cover.
 // Only keys pressed while the lesson asks for one count: the page drops the others, and a
-// held key gives one key at a pause.
+// held key gives one key at a pause. A page that is closed or left ends every wait and read
+// as the pupil leaving, so that the record can still write the run's end.
 #include <optional>
 #include <string>
 
@@ -20,11 +21,13 @@ public:
     bool wait(int milliseconds) override;
     std::optional<int> read_key() override;
     std::optional<std::string> read_line(int column) override;
-    // Waits and reads always go on: the pupil leaves by closing the page, which ends all.
-    toolkit::Leaving why_left() const override { return toolkit::Leaving::not_left; }
+    // page_closed once the page was closed or left; not_left before (ESC is the lesson's own).
+    toolkit::Leaving why_left() const override { return left_; }
+    // The time the waits so far asked for, as the replay tool counts it.
+    long long waited_ms() const { return waited_ms_; }
 
-    // Tells the page that the lesson is over, with a way to start it again.
-    void say_lesson_ended();
+    // Tells the page that the lesson is over with `status`, with a way to start it again.
+    void say_lesson_ended(int status);
 
 private:
     // Shows the surface on the canvas, with the caret at `caret_x` when given.
@@ -32,6 +35,8 @@ private:
 
     toolkit::PixelBuffer* surface_ = nullptr;
     BrowserFrame frame_;
+    toolkit::Leaving left_ = toolkit::Leaving::not_left;
+    long long waited_ms_ = 0;
 };
 
 }  // namespace platform

@@ -41,7 +41,7 @@ test('time from navigation to the first frame', async () => {
   await page.keyboard.press('Enter');
   await nextAsk(page, 0);
   const times = await page.evaluate(() => ({ ...window.lessonTimes, firstFrame: window.lessonFrameTimes[0] }));
-  console.log(`figure: navigation to the first frame (the title, behind the cover) ${times.firstFrame.toFixed(0)} ms`);
+  console.log(`figure: navigation to the first frame (the title, once started on the cover) ${times.firstFrame.toFixed(0)} ms`);
   console.log(`figure: navigation to the cover ready to start ${times.coverReady.toFixed(0)} ms`);
   await context.close();
 });

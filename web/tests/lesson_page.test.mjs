@@ -72,7 +72,7 @@ test('an answer edited with Backspace, ESC, keypad keys, Tab and arrows is the r
 
 test('ESC at the title ends the lesson: a black canvas, the ended notice, and a new start from the title', async () => {
   const { page, context } = await newLesson();
-  await page.click('#cover');
+  await page.click('#cover-prompt');  // the name field takes a click of its own
   await nextAsk(page, 0);
   await page.keyboard.press('Escape');
   await page.waitForSelector('body[data-lesson="ended"]');
@@ -116,7 +116,7 @@ test('on a touch screen taps go on, the hidden field takes the answers and Leave
     ['spellcheck', 'false'], ['inputmode', 'text']])
     assert.equal(await field.getAttribute(name), value, name);
 
-  await page.tap('#cover');
+  await page.tap('#cover-prompt');
   let ask = await nextAsk(page, 0);
   for (; ask.kind === 'key'; ask = await nextAsk(page, ask.asks)) await page.tap('#stage');
   assert.equal(ask.asks, 19, 'question 1 asks after the 18 pauses of the title, introduction and examples');

@@ -1,0 +1,50 @@
+#include "platform/browser/page_record.h"
+
+#include <emscripten.h>
+
+namespace {
+
+constexpr const char* record_folder = "/fractions-lesson";
+
+// Each block hands one job to the page's bridge (web/lesson_page.js), `Module.page`.
+EM_ASYNC_JS(void, page_await_start, (), { await Module.page.started(); });
+
+EM_JS(int, page_setting_size, (const char* name), {
+    return lengthBytesUTF8(Module.page.startSetting(UTF8ToString(name))) + 1;
+});
+
+EM_JS(void, page_setting, (const char* name, char* text, int size), {
+    stringToUTF8(Module.page.startSetting(UTF8ToString(name)), text, size);
+});
+
+// The page keeps the file system's objects, to offer the record for download and to clear it.
+EM_ASYNC_JS(void, page_open_record, (const char* folder), {
+    await Module.page.record.open({ FS, IDBFS }, UTF8ToString(folder));
+});
+
+EM_ASYNC_JS(void, page_save_record, (), { await Module.page.record.save(); });
+
+std::string setting(const char* name) {
+    std::string text(page_setting_size(name), '\0');
+    page_setting(name, text.data(), static_cast<int>(text.size()));
+    text.pop_back();  // the terminating zero
+    return text;
+}
+
+}  // namespace
+
+namespace platform {
+
+PageStart await_page_start() {
+    page_await_start();
+    return {setting("pupil"), setting("clock")};
+}
+
+std::string open_page_record() {
+    page_open_record(record_folder);
+    return std::string(record_folder) + "/results.csv";
+}
+
+void save_page_record() { page_save_record(); }
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The teacher's record in the web page: what the page's cover gives for it once the pupil has
+// started (their name, and for tests a fixed clock), and the record's folder in the browser's
+// own storage. The folder is emscripten's IndexedDB file system: read in when the lesson starts,
+// written out after each question (by the page) and at the end. Storage that is blocked,
+// missing or full leaves the folder in memory only, and the page says so once; the lesson
+// goes on the same.
+#include <string>
+
+namespace platform {
+
+struct PageStart {
+    std::string pupil;  // as the page has it (a platform's learner, ?pupil=, the cover's field)
+    std::string clock;  // a fixed start for the record's run, from a test's address; or empty
+};
+
+// Waits until the pupil starts the lesson on the page's cover.
+PageStart await_page_start();
+
+// Reads in what the browser keeps of the record and gives the record file's path.
+std::string open_page_record();
+// Writes the record out to the browser's storage and waits until it is there.
+void save_page_record();
+
+}  // namespace platform
