@@ -1,9 +1,5 @@
 // The lesson in a web page: the surface on the page's canvas, keys and taps from the page, the
 // teacher's record in the browser's storage, and the lesson's progress told to the page.
-#include <emscripten.h>
-
-#include <string>
-
 #include "lesson/lesson_sequence.h"
 #include "platform/browser/browser_backend.h"
 #include "platform/browser/page_progress.h"
@@ -18,19 +14,12 @@ constexpr lesson::ProgramSpec page_program{"lesson", "", "The lesson in a web pa
 
 }  // namespace
 
-// The page checks a name typed on its cover by the desktop's rules before it starts.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* pupil_name_problem_of(const char* name) {
-    static std::string problem;
-    problem = lesson::pupil_name_problem(name);
-    return problem.c_str();
-}
-
 int main() {
     platform::BrowserBackend page;
     toolkit::use_backend(&page);
-    const platform::PageStart start = platform::await_page_start();
-    const lesson::RecordSettings record{
-        platform::open_page_record(), lesson::pupil_name_problem(start.pupil).empty() ? start.pupil : ""};
+    // The pupil's name by the desktop's rules.
+    const platform::PageStart start = platform::await_page_start(lesson::pupil_name_problem);
+    const lesson::RecordSettings record{platform::open_page_record(), start.pupil};
     const lesson::SystemClock system_clock;
     const lesson::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
     const bool clock_fixed = lesson::is_start_time(start.clock);

@@ -37,7 +37,6 @@
   const input = new LessonInput(body);
   const platform = new LessonPlatform(window);
   const record = new LessonRecord({ onTrouble: () => { document.getElementById('record-notice').hidden = false; } });
-  let lessonModule = null;
 
   // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
   // holds (kept in this browser for the next run). `clock` fixes the record's start, for tests.
@@ -46,7 +45,9 @@
   const nameFromPage = platformName || query.get('pupil') || '';
 
   let startLesson;
-  const startGiven = new Promise((resolve) => { startLesson = resolve; });
+  let startGiven;
+  const askStart = () => { startGiven = new Promise((resolve) => { startLesson = resolve; }); };
+  askStart();
   let closePage;
   const pageClosed = new Promise((resolve) => { closePage = () => resolve(pageClosedCode); });
 
@@ -57,6 +58,15 @@
   const page = {
     started: () => startGiven,
     startSetting: (name) => settings[name],
+    // The record cannot take the name: the cover shows it with the reason, to start again.
+    refusePupilName(problem) {
+      askStart();
+      showCover();
+      pupilLine.hidden = false;
+      pupilField.value = settings.pupil;
+      pupilProblem.textContent = problem;
+      pupilField.focus();
+    },
     record,
     questionStarted: (number) => platform.questionStarted(number),
     stageJudged: (answer) => platform.stageJudged(answer),
@@ -100,8 +110,7 @@
 
   // Each start is a new instance of the module, so every run begins from the program's state.
   function runLesson() {
-    createLessonModule({ page }).then((module) => {
-      lessonModule = module;
+    createLessonModule({ page }).then(() => {
       if (body.dataset.lesson !== 'loading') return;
       showCover();
     }, (error) => {
@@ -113,22 +122,15 @@
     });
   }
 
-  // Why `name` cannot be a pupil's name by the desktop's rules, or ''.
-  const pupilNameProblem = (name) => lessonModule.ccall('pupil_name_problem_of', 'string', ['string'], [name]);
-
-  // A name the page was given goes in as it is; without one, or with one the record cannot
-  // take, the cover asks for it.
+  // A name the page was given goes in as it is; without one the cover asks for it.
   function showCover() {
+    cover.hidden = false;
     body.dataset.lesson = 'cover';
     coverPrompt.textContent = 'Click, tap or press a key to start';
-    const problem = nameFromPage ? pupilNameProblem(nameFromPage) : '';
-    if (nameFromPage && !problem) {
-      settings.pupil = nameFromPage;
-      return;
-    }
+    settings.pupil = nameFromPage;
+    if (nameFromPage) return;
     pupilLine.hidden = false;
-    pupilField.value = nameFromPage || keptPupilName();
-    pupilProblem.textContent = problem;
+    pupilField.value = keptPupilName();
   }
 
   function keptPupilName() {
@@ -139,24 +141,20 @@
     }
   }
 
-  // The field's name, or false when it cannot be taken (the cover then says why).
+  // The field's name (one of blanks only is none), kept for the next run in this browser.
   function takeFieldName() {
-    const name = pupilField.value.trim() ? pupilField.value : '';
-    const problem = name ? pupilNameProblem(name) : '';
-    pupilProblem.textContent = problem;
-    if (problem) return false;
-    settings.pupil = name;
+    settings.pupil = pupilField.value.trim() ? pupilField.value : '';
+    pupilProblem.textContent = '';
     try {
-      localStorage.setItem(pupilKey, name);
+      localStorage.setItem(pupilKey, settings.pupil);
     } catch {
       // storage blocked: the name is asked again next time
     }
-    return true;
   }
 
   function dismissCover() {
     if (!cover.hidden && body.dataset.lesson === 'cover') {
-      if (!pupilLine.hidden && !takeFieldName()) return;
+      if (!pupilLine.hidden) takeFieldName();
       pupilField.blur();
       cover.hidden = true;
       body.dataset.lesson = 'running';
@@ -273,6 +271,7 @@
   // Browsers no longer let a page finish its work on unload: the run ends here, while the page
   // may still write its record and tell the platform.
   window.addEventListener('pagehide', () => {
+    record.leave();
     closePage();
     platform.end(false);
   });

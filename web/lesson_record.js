@@ -3,10 +3,16 @@
 // closed tab and a restarted browser. The folder is read in as each run starts and written out
 // after each question and at the end. Storage that is blocked, missing or full gives one
 // notice; the lesson goes on the same, its record then kept for this page only.
+//
+// A page being left may no longer finish a write to IndexedDB (the browser closes it as the
+// page goes), so the rows written then, the end of a run cut short, are kept in localStorage,
+// which writes at once, and go into the record when the page next opens it. Every write-out
+// passes here, the lesson's own (its fsync writes the folder out) as well as the page's.
 'use strict';
 
 // A storage that never answers counts as missing, rather than holding up the lesson.
 const recordStorageTimeoutMs = 5000;
+const unsavedRowsKey = 'fractions-lesson-unsaved-rows';
 
 class LessonRecord {
   constructor({ onTrouble }) {
@@ -16,6 +22,8 @@ class LessonRecord {
     this.onTrouble = onTrouble;
     this.troubled = false;
     this.stamp = 0;
+    this.savedLength = 0;  // how much of the file IndexedDB holds
+    this.leaving = false;
   }
 
   // Mounts `folder` in a new module's file system and reads in what the browser keeps there,
@@ -25,17 +33,64 @@ class LessonRecord {
     this.files = files;
     this.path = `${folder}/results.csv`;
     files.FS.mkdir(folder);
-    files.FS.mount(files.IDBFS, {}, folder);
+    const { IDBFS } = files;
+    files.FS.mount({
+      ...IDBFS,
+      syncfs: (mount, populate, done) => {
+        if (!populate && this.leaving) this.keepUnsavedRows();
+        IDBFS.syncfs(mount, populate, (failure) => {
+          if (failure) this.trouble(failure);
+          done(failure);
+        });
+      },
+    }, {}, folder);
     await this.sync(true);
+    this.savedLength = this.bytes().length;
+    if (this.takeUnsavedRows()) await this.save();
   }
 
   // Writes the folder out, after any save still under way (the file system takes one at once).
   save() {
-    this.saving = this.saving.then(() => {
+    this.saving = this.saving.then(async () => {
       this.touch();
-      return this.sync(false);
+      const length = this.bytes().length;
+      if (await this.sync(false)) this.savedLength = length;
     });
     return this.saving;
+  }
+
+  // The page is being left: what is written from now on is kept in localStorage as well.
+  leave() { this.leaving = true; }
+
+  keepUnsavedRows() {
+    const bytes = this.bytes();
+    if (bytes.length <= this.savedLength) return;
+    const rows = new TextDecoder().decode(bytes.subarray(this.savedLength));
+    try {
+      localStorage.setItem(unsavedRowsKey, JSON.stringify({ after: this.savedLength, rows }));
+    } catch (failure) {
+      this.trouble(failure);
+    }
+  }
+
+  // Appends the rows a page left before IndexedDB took them, unless it holds them by now;
+  // true when it did.
+  takeUnsavedRows() {
+    let kept = null;
+    try {
+      kept = JSON.parse(localStorage.getItem(unsavedRowsKey) ?? 'null');
+      localStorage.removeItem(unsavedRowsKey);
+    } catch {
+      return false;  // storage blocked: there is nothing kept either
+    }
+    if (!kept || this.bytes().length !== kept.after) return false;
+    const { FS } = this.files;
+    const rows = new TextEncoder().encode(kept.rows);
+    const whole = new Uint8Array(kept.after + rows.length);
+    whole.set(this.bytes());
+    whole.set(rows, kept.after);
+    FS.writeFile(this.path, whole);
+    return true;
   }
 
   // The record's bytes as the desktop's file would hold them; empty when nothing is kept.
@@ -61,6 +116,7 @@ class LessonRecord {
     FS.utime(this.path, this.stamp, this.stamp);
   }
 
+  // True when the storage took it.
   sync(populate) {
     return new Promise((resolve) => {
       let settled = false;
@@ -68,14 +124,17 @@ class LessonRecord {
         if (settled) return;
         settled = true;
         clearTimeout(timer);
-        if (failure) this.trouble(failure);
-        resolve();
+        resolve(!failure);
       };
-      const timer = setTimeout(() => done(new Error('no answer from the storage')), recordStorageTimeoutMs);
+      const fail = (failure) => {
+        this.trouble(failure);
+        done(failure);
+      };
+      const timer = setTimeout(() => fail(new Error('no answer from the storage')), recordStorageTimeoutMs);
       try {
-        this.files.FS.syncfs(populate, done);
+        this.files.FS.syncfs(populate, done);  // its failures are told by the mount's syncfs
       } catch (error) {
-        done(error);
+        fail(error);
       }
     });
   }

@@ -9,6 +9,10 @@ constexpr const char* record_folder = "/fractions-lesson";
 // Each block hands one job to the page's bridge (web/lesson_page.js), `Module.page`.
 EM_ASYNC_JS(void, page_await_start, (), { await Module.page.started(); });
 
+EM_JS(void, page_refuse_pupil_name, (const char* problem), {
+    Module.page.refusePupilName(UTF8ToString(problem));
+});
+
 EM_JS(int, page_setting_size, (const char* name), {
     return lengthBytesUTF8(Module.page.startSetting(UTF8ToString(name))) + 1;
 });
@@ -35,9 +39,14 @@ std::string setting(const char* name) {
 
 namespace platform {
 
-PageStart await_page_start() {
-    page_await_start();
-    return {setting("pupil"), setting("clock")};
+PageStart await_page_start(const std::function<std::string(const std::string&)>& name_problem) {
+    for (;;) {
+        page_await_start();
+        PageStart start{setting("pupil"), setting("clock")};
+        const std::string problem = start.pupil.empty() ? "" : name_problem(start.pupil);
+        if (problem.empty()) return start;
+        page_refuse_pupil_name(problem.c_str());
+    }
 }
 
 std::string open_page_record() {

@@ -5,6 +5,7 @@
 // written out after each question (by the page) and at the end. Storage that is blocked,
 // missing or full leaves the folder in memory only, and the page says so once; the lesson
 // goes on the same.
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -14,8 +15,10 @@ struct PageStart {
     std::string clock;  // a fixed start for the record's run, from a test's address; or empty
 };
 
-// Waits until the pupil starts the lesson on the page's cover.
-PageStart await_page_start();
+// Waits until the pupil starts the lesson on the page's cover with a name in which
+// `name_problem` finds nothing wrong, or none; the cover says what is wrong with one it refuses
+// and asks again.
+PageStart await_page_start(const std::function<std::string(const std::string&)>& name_problem);
 
 // Reads in what the browser keeps of the record and gives the record file's path.
 std::string open_page_record();

@@ -39,9 +39,27 @@ export async function nextAsk(page, seen) {
 
 export const frames = (page) => page.evaluate(() => window.lessonFrames);
 
-// Presses K at each pause and types the right answers until the lesson ends, or until it
-// has answered `stopAfter` asks; gives the keys the replay tool needs for the same run.
-export async function walkLesson(page, { stopAfter = Infinity } = {}) {
+// The stages asked of each question, in order: a wrong answer ends its question.
+const stagesAsked = [3, 4, 4, 4, 3, 4, 4, 3, 4, 4];
+
+// The answers typed when question N (from 1) is answered `wrong[N] = [stage, answer]` (stage
+// from 0) and the others right.
+export function answersWith(wrong) {
+  const answers = [];
+  let at = 0;
+  stagesAsked.forEach((stages, index) => {
+    const slip = wrong[index + 1];
+    const typed = rightAnswers.slice(at, at + stages);
+    answers.push(...(slip ? [...typed.slice(0, slip[0]), slip[1]] : typed));
+    at += stages;
+  });
+  return answers;
+}
+
+// Presses K at each pause and types `answers` (the right ones unless given) until the lesson
+// ends, or until it has answered `stopAfter` asks; gives the keys the replay tool needs for the
+// same run.
+export async function walkLesson(page, { stopAfter = Infinity, answers: typedAnswers = rightAnswers } = {}) {
   let replayKeys = '';
   let answers = 0;
   for (let seen = 0; seen < stopAfter;) {
@@ -51,7 +69,7 @@ export async function walkLesson(page, { stopAfter = Infinity } = {}) {
       await page.keyboard.press('k');
       replayKeys += 'k';
     } else {
-      const answer = rightAnswers[answers++];
+      const answer = typedAnswers[answers++];
       await page.keyboard.type(answer);
       await page.keyboard.press('Enter');
       replayKeys += `${answer}\n`;
