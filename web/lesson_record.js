@@ -59,10 +59,15 @@ class LessonRecord {
     return this.saving;
   }
 
-  // The page is being left: what is written from now on is kept in localStorage as well.
-  leave() { this.leaving = true; }
+  // The page is being left: the rows IndexedDB may not have yet, and what is written from now
+  // on, are kept in localStorage as well (a frame taken out of its page runs nothing more).
+  leave() {
+    this.leaving = true;
+    this.keepUnsavedRows();
+  }
 
   keepUnsavedRows() {
+    if (!this.files) return;
     const bytes = this.bytes();
     if (bytes.length <= this.savedLength) return;
     const rows = new TextDecoder().decode(bytes.subarray(this.savedLength));

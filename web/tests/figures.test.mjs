@@ -18,7 +18,7 @@ test('gzipped sizes of the page files', () => {
   let total = 0;
   for (const name of readdirSync(distFolder).sort()) {
     const size = gzipSync(readFileSync(path.join(distFolder, name)), { level: 9 }).length;
-    if (name !== 'lesson-single.html') total += size;
+    if (name !== 'lesson-single.html' && !name.endsWith('.zip')) total += size;
     console.log(`figure: ${name} ${(size / 1024).toFixed(1)} KiB gzipped`);
   }
   console.log(`figure: served page in all ${(total / 1024).toFixed(1)} KiB gzipped`);

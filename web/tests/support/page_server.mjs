@@ -23,12 +23,14 @@ function requestedFile(base, url) {
   }
 }
 
-// Serves the files under `root`; anything else is not found.
+// Serves the files under `root`; anything else is not found, and its path is kept in `missing`.
 export async function startPageServer(root) {
   const base = path.resolve(root);
+  const missing = [];
   const server = createServer(async (request, response) => {
     const file = requestedFile(base, request.url);
     if (!file) {
+      missing.push(request.url);
       response.writeHead(404).end();
       return;
     }
@@ -39,12 +41,14 @@ export async function startPageServer(root) {
       });
       response.end(body);
     } catch {
+      missing.push(request.url);
       response.writeHead(404).end();
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    missing,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
