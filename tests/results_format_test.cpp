@@ -210,6 +210,31 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
               "results.csv: line 11 skipped: the end of the run is unreadable\n");
 }
 
+// The web page ends a run as the page is closed or reloaded.
+TEST(ResultsSummary, a_run_whose_page_was_closed_reads_back_and_is_told_so) {
+    const lesson::EndRow end{.started = "2026-12-22T10:00:00+01:00",
+                             .pupil = "Ann",
+                             .run = "0123456789abcdef0123456789abcdef",
+                             .how = lesson::HowEnded::page_closed,
+                             .screen = "ask_question_4",
+                             .tried = 3,
+                             .correct = 2,
+                             .seconds = 95,
+                             .seed = std::nullopt};
+    const std::string line = lesson::row_line(end);
+    EXPECT_NE(line.find(",page-closed,ask_question_4,3,2,66,95,"), std::string::npos) << line;
+    const auto read = lesson::read_row(std::string_view(line).substr(0, line.size() - 2));
+    ASSERT_TRUE(std::holds_alternative<lesson::EndRow>(read));
+    EXPECT_EQ(std::get<lesson::EndRow>(read).how, lesson::HowEnded::page_closed);
+
+    std::istringstream file(lesson::header_line() + line);
+    std::ostringstream table, notes;
+    lesson::write_results_summary(file, "results.csv", table, notes);
+    EXPECT_NE(table.str().find("2 of 3      66%  page closed at question 4"), std::string::npos)
+        << table.str();
+    EXPECT_EQ(notes.str(), "");
+}
+
 TEST(ResultsPath, is_under_the_data_home_or_the_home_folder) {
     struct Case {
         const char* data_home;
