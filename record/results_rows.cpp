@@ -67,6 +67,27 @@ bool is_control(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character <= 0x9F);
 }
 
+// Characters that show as a space, or as nothing at all, so that a name made of them or a
+// formula after them would hide.
+bool is_blank(char32_t character) {
+    return character == ' ' || character == 0xA0 || character == 0x1680 ||
+           (character >= 0x2000 && character <= 0x200A) || character == 0x202F ||
+           character == 0x205F || character == 0x3000 ||
+           // Hangul fillers, which draw as blanks
+           character == 0x115F || character == 0x1160 || character == 0x3164 || character == 0xFFA0;
+}
+
+// Characters a name never needs that let two names look alike: direction marks, overrides and
+// isolates, zero-width characters, the soft hyphen and line or paragraph separators.
+bool is_invisible(char32_t character) {
+    return character == 0xAD || character == 0x34F || character == 0x61C || character == 0x180E ||
+           (character >= 0x200B && character <= 0x200F) ||
+           (character >= 0x2028 && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x206F) || character == 0xFEFF ||
+           (character >= 0xFFF9 && character <= 0xFFFB) ||
+           (character >= 0xE0000 && character <= 0xE007F);
+}
+
 constexpr std::pair<HowEnded, std::string_view> how_ended_words[] = {
     {HowEnded::finished, "finished"},       {HowEnded::escape, "escape"},
     {HowEnded::window_closed, "window-closed"}, {HowEnded::signal, "signal"},
@@ -87,11 +108,21 @@ std::optional<HowEnded> how_ended_from(std::string_view word) {
 }
 
 // What the pupil typed, made safe for a spreadsheet: one that opens the file would take a cell
-// beginning with = + - @ as a formula to run, so such a text (and one that already begins with
-// the guard ') gets a leading ' that shows instead. The reader takes it off again.
+// beginning with = + - @ as a formula to run, also after the blanks and invisible characters it
+// trims on import, so such a text (and one that already begins with the guard ') gets a
+// leading ' that shows instead. The reader takes it off again.
 std::string guarded(const std::string& typed) {
-    if (!typed.empty() && std::string_view("=+-@\t\r'").find(typed.front()) != std::string_view::npos)
-        return "'" + typed;
+    if (typed.starts_with('\'')) return "'" + typed;
+    for (std::size_t at = 0; at < typed.size();) {
+        const std::size_t here = at;
+        const auto character = next_character(typed, at);
+        if (!character) return typed;
+        if (is_blank(*character) || is_invisible(*character) || *character == '\t' ||
+            *character == '\r' || *character == '\n')
+            continue;
+        return std::string_view("=+-@").find(typed[here]) != std::string_view::npos ? "'" + typed
+                                                                                    : typed;
+    }
     return typed;
 }
 
@@ -195,11 +226,17 @@ ReadRow read_end(const std::vector<std::string>& fields, EndRow row) {
 std::string pupil_name_problem(std::string_view name) {
     if (name.empty()) return "the pupil's name is empty";
     std::size_t characters = 0;
+    bool only_blanks = true;
     for (std::size_t at = 0; at < name.size(); ++characters) {
         const auto character = next_character(name, at);
         if (!character) return "the pupil's name is not UTF-8 text";
         if (is_control(*character)) return "the pupil's name holds a control character";
+        if (is_invisible(*character))
+            return "the pupil's name holds an invisible character (a direction mark, a zero-width "
+                   "character or a line separator)";
+        only_blanks = only_blanks && is_blank(*character);
     }
+    if (only_blanks) return "the pupil's name is nothing but spaces";
     if (characters > longest_pupil_name)
         return "the pupil's name is longer than " + std::to_string(longest_pupil_name) + " characters";
     return {};
@@ -213,7 +250,7 @@ std::string run_key(const std::string& started, const std::string& pupil, const 
 std::string header_line() { return csv_line(column_names()); }
 
 std::string row_line(const QuestionRow& row) {
-    auto fields = row_start(row, "question");
+    auto fields = row_start(row, row.practice ? "practice" : "question");
     fields[question_column] = std::to_string(row.question);
     fields[problem_column] = row.problem;
     for (int stage = 0; stage < most_stages; ++stage) {
@@ -255,10 +292,13 @@ ReadRow read_row(std::string_view line) {
     const std::string run = *format == 1 ? std::string() : (*fields)[run_column];
     if (!is_run_name(run)) return DamagedRow{"no run's name"};
     const std::string& kind = (*fields)[row_column];
-    if (kind == "question")
-        return read_question(*fields, row_of_run<QuestionRow>(started, pupil, run));
+    if (kind == "question" || kind == "practice") {
+        auto question = row_of_run<QuestionRow>(started, pupil, run);
+        question.practice = kind == "practice";
+        return read_question(*fields, std::move(question));
+    }
     if (kind == "end") return read_end(*fields, row_of_run<EndRow>(started, pupil, run));
-    return DamagedRow{"neither a question nor an end"};
+    return DamagedRow{"neither a question, a practice question nor an end"};
 }
 
 }  // namespace lesson
