@@ -155,7 +155,7 @@ void RecordRuns::add_row(std::string_view line, long line_number, const std::str
     } else if (const auto* end = std::get_if<EndRow>(&row)) {
         RecordedRun& run = run_of(*end);
         if (run.end) return;
-        run.end = *end;
+        run.end = RunEnd{end->how, end->screen, end->tried, end->correct, end->seed};
         run.practice = run.practice || end->seed.has_value();
     }
 }

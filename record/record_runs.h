@@ -3,6 +3,7 @@
 // once, what is kept is a few numbers per run, and a run's rows seen in two files (a desktop's
 // file and a download from a browser, say) count once, told apart by run_key().
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -15,6 +16,15 @@
 
 namespace lesson {
 
+// What a run's end row says, without what every row of the run repeats.
+struct RunEnd {
+    HowEnded how = HowEnded::finished;
+    std::string screen;
+    int tried = 0;
+    int correct = 0;
+    std::optional<std::uint32_t> seed;
+};
+
 struct RecordedRun {
     std::string started;
     std::string pupil;
@@ -22,7 +32,7 @@ struct RecordedRun {
     bool practice = false;
     int tried = 0;  // from its question rows, until its end row says
     int correct = 0;
-    std::optional<EndRow> end;
+    std::optional<RunEnd> end;
     int last_question = 0;
     std::vector<bool> questions_seen;  // by question number
 };

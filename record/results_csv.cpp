@@ -50,16 +50,49 @@ std::string csv_line(const std::vector<std::string>& fields) {
 }
 
 std::optional<std::vector<std::string>> csv_fields(std::string_view line) {
-    if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) return std::nullopt;
-    const std::unique_ptr<csv_parser, void (*)(csv_parser*)> freed(&parser, csv_free);
-    csv_set_space_func(&parser, no_space);
-    ParsedLine parsed;
-    if (csv_parse(&parser, line.data(), line.size(), add_field, end_row, &parsed) != line.size())
+    // Without a quote, a line is its fields between commas, as RFC 4180 has it; most rows are
+    // so, and splitting them in one pass is far quicker than the parser.
+    std::vector<std::string> fields;
+    fields.reserve(32);
+    std::size_t start = 0;
+    bool quoted = false;
+    for (std::size_t at = 0; at < line.size() && !quoted; ++at) {
+        const char c = line[at];
+        if (c == '\n' || c == '\r') return std::nullopt;
+        quoted = c == '"';
+        if (c == ',') {
+            fields.emplace_back(line.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    if (!quoted) {
+        fields.emplace_back(line.substr(start));
+        return fields;
+    }
+    if (line.find('\n') != std::string_view::npos || line.find('\r') != std::string_view::npos)
         return std::nullopt;
-    if (csv_fini(&parser, add_field, end_row, &parsed) != 0 || parsed.rows != 1) return std::nullopt;
-    return parsed.fields;
+    // One parser for every line this thread reads: making one for each took a good part of a
+    // large record's reading. It is made anew after a line it could not read.
+    thread_local std::unique_ptr<csv_parser, void (*)(csv_parser*)> parser(nullptr, [](csv_parser* gone) {
+        csv_free(gone);
+        delete gone;
+    });
+    if (!parser) {
+        auto made = std::make_unique<csv_parser>();
+        if (csv_init(made.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) return std::nullopt;
+        csv_set_space_func(made.get(), no_space);
+        parser.reset(made.release());
+    }
+    ParsedLine parsed;
+    parsed.fields.reserve(32);
+    const bool read = csv_parse(parser.get(), line.data(), line.size(), add_field, end_row, &parsed) ==
+                          line.size() &&
+                      csv_fini(parser.get(), add_field, end_row, &parsed) == 0 && parsed.rows == 1;
+    if (!read) {
+        parser.reset();
+        return std::nullopt;
+    }
+    return std::move(parsed.fields);
 }
 
 }  // namespace lesson
