@@ -14,6 +14,7 @@
 #include "record/results_report.h"
 #include "record/results_rows.h"
 #include "record/results_summary.h"
+#include "support/lesson_program_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -199,4 +200,60 @@ TEST(ResultsReport, the_grid_counts_each_stages_slips_and_lists_the_wrong_answer
     EXPECT_EQ(html.find(">99<"), std::string::npos);
     // Each pupil's runs, as the summary counts them.
     EXPECT_NE(html.find("<td class=\"score\">0 of 1</td><td class=\"percent\">0%</td>"), std::string::npos);
+}
+
+TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files_and_folders) {
+    TempFolder folder;
+    fs::create_directory(folder.path / "class");
+    std::ofstream(folder.path / "class" / "ann.csv", std::ios::binary)
+        << lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
+    std::ofstream(folder.path / "class" / "ben.csv", std::ios::binary)
+        << lesson::header_line() + end_line("r2", "Ben", 0, 0);
+    // Ann's run again, as a browser's download holds it.
+    std::ofstream(folder.path / "download.csv", std::ios::binary)
+        << lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
+    const std::string q = "'" + folder.path.string();
+    const std::string env = "FRACTIONS_LESSON_CLASS_FOLDER=" + q + "/class'";
+
+    const auto summary = testing_support::run_lesson_program(
+        "--results-summary " + q + "/class' " + q + "/download.csv'", env);
+    EXPECT_EQ(summary.status, 0) << summary.error_output;
+    EXPECT_EQ(summary.error_output, "");
+    EXPECT_EQ(summary.output, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n\nBen\n" +
+                                  columns + "  2026-12-22  09:00    0 of 0        -  finished\n");
+    // Without a file, the summary reads the class folder.
+    EXPECT_EQ(testing_support::run_lesson_program("--results-summary", env).output, summary.output);
+
+    for (const char* program : {LESSON, LESSON_REPLAY}) {
+        SCOPED_TRACE(program);
+        const std::string report = (folder.path / "report.html").string();
+        fs::remove(report);
+        const std::string command = std::string("'") + program + "' --output '" + report +
+                                    "' --results-report -- " + q + "/class' " + q + "/download.csv'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        const std::string html = testing_support::file_text(report);
+        EXPECT_NE(html.find("2 runs of 2 pupils."), std::string::npos);
+        EXPECT_FALSE(fs::exists(report + ".part"));
+    }
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string error;  // the start of standard error
+    };
+    const Case cases[] = {
+        // The others are read all the same; the status says one was not.
+        {"--results-summary " + q + "/class' " + q + "/none.csv'", 4,
+         "lesson: cannot read the results file " + folder.path.string() + "/none.csv"},
+        {"--results-report " + q + "/class' --output " + q + "/none/r.html'", 3,
+         "lesson: cannot write the report " + folder.path.string() + "/none/r.html.part"},
+        {"--output r.html", 2, "lesson: option '--output' is for '--results-report'"},
+        {"--results-summary a.csv --results-report b.csv", 2,
+         "lesson: options '--results-summary' and '--results-report' exclude each other"},
+    };
+    for (const auto& [arguments, status, error] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto run = testing_support::run_lesson_program(arguments, env);
+        EXPECT_EQ(run.status, status);
+        EXPECT_TRUE(run.error_output.starts_with(error)) << run.error_output;
+    }
 }
