@@ -16,8 +16,19 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-// Calls `line` with each line of `file` without its ending, and its number from 1. The file is
-// read in large pieces: a line at a time through the stream took most of a summary's time.
+// The end of the line that starts at `from` in [from, end): its first CR or LF, or `end`.
+// memchr finds each far quicker than a loop over the bytes; most lines end in CR LF, so the
+// CR comes first and the search for LF stops at it.
+const char* line_end(const char* from, const char* end) {
+    const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(end - from));
+    const char* lf_limit = cr ? static_cast<const char*>(cr) : end;
+    const void* lf = std::memchr(from, '\n', static_cast<std::size_t>(lf_limit - from));
+    return lf ? static_cast<const char*>(lf) : lf_limit;
+}
+
+// Calls `line` with each line of `file` without its ending (CR LF, LF or CR alone), and its
+// number from 1. The file is read in large pieces: a line at a time through the stream took
+// most of a summary's time.
 template <typename Line>
 void for_each_line(std::istream& file, Line&& line) {
     std::vector<char> piece(1 << 16);
@@ -26,30 +37,28 @@ void for_each_line(std::istream& file, Line&& line) {
     bool after_cr = false;  // an LF right after a CR ends no second line
     while (file) {
         file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        const std::size_t size = static_cast<std::size_t>(file.gcount());
-        std::size_t start = 0;
-        for (std::size_t at = 0; at < size; ++at) {
-            const char c = piece[at];
-            if (c != '\n' && c != '\r') continue;
-            if (c == '\n' && after_cr && at == start && carried.empty()) {
-                after_cr = false;
-                start = at + 1;
-                continue;
+        const char* at = piece.data();
+        const char* const end = at + file.gcount();
+        if (after_cr && at < end && *at == '\n') ++at;
+        after_cr = false;
+        while (at < end) {
+            const char* const stop = line_end(at, end);
+            if (stop == end) {
+                carried.append(at, end);
+                break;
             }
-            const std::string_view text(piece.data() + start, at - start);
             if (carried.empty()) {
-                line(text, ++number);
+                line(std::string_view(at, static_cast<std::size_t>(stop - at)), ++number);
             } else {
-                carried.append(text);
+                carried.append(at, stop);
                 line(std::string_view(carried), ++number);
                 carried.clear();
             }
-            after_cr = c == '\r';
-            start = at + 1;
-        }
-        if (start < size) {
-            carried.append(piece.data() + start, size - start);
-            after_cr = false;
+            at = stop + 1;
+            if (*stop == '\r') {
+                if (at == end) after_cr = true;
+                else if (*at == '\n') ++at;
+            }
         }
     }
     if (!carried.empty()) line(std::string_view(carried), ++number);
@@ -117,6 +126,10 @@ std::string how_it_ended(const RecordedRun& run) {
 
 template <typename Row>
 RecordedRun& RecordRuns::run_of(const Row& row) {
+    // A format 2 row's key is its run's name (run_key), found without a copy of it.
+    if (!row.run.empty())
+        if (const auto found = run_index_.find(std::string_view(row.run)); found != run_index_.end())
+            return runs_[found->second];
     const auto [found, added] = run_index_.try_emplace(run_key(row.started, row.pupil, row.run),
                                                        runs_.size());
     if (!added) return runs_[found->second];

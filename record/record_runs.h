@@ -60,7 +60,12 @@ private:
 
     QuestionSeen question_seen_;
     std::vector<RecordedRun> runs_;
-    std::unordered_map<std::string, std::size_t> run_index_;
+    // Looked up by a row's `run` as it stands, without making a key of it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> run_index_;
     long damaged_rows_ = 0;
 };
 

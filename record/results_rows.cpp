@@ -126,8 +126,8 @@ std::string guarded(const std::string& typed) {
     return typed;
 }
 
-std::string unguarded(const std::string& cell) {
-    return cell.starts_with('\'') ? cell.substr(1) : cell;
+std::string unguarded(std::string_view cell) {
+    return std::string(cell.starts_with('\'') ? cell.substr(1) : cell);
 }
 
 std::string yes_no(std::optional<bool> value, const char* yes, const char* no) {
@@ -145,7 +145,7 @@ std::vector<std::string> row_start(const Row& row, const char* kind) {
     return fields;
 }
 
-std::optional<long long> whole_number(const std::string& text) {
+std::optional<long long> whole_number(std::string_view text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
@@ -154,7 +154,7 @@ std::optional<long long> whole_number(const std::string& text) {
 }
 
 // The words for true and false as such, "" as nothing; false when the text is neither.
-bool read_judgement(const std::string& text, const char* yes, const char* no,
+bool read_judgement(std::string_view text, const char* yes, const char* no,
                     std::optional<bool>& judgement) {
     judgement.reset();
     if (text == yes) judgement = true;
@@ -164,29 +164,52 @@ bool read_judgement(const std::string& text, const char* yes, const char* no,
 
 // A row of `Row`'s kind for the run that started at `started`, the rest to be read.
 template <typename Row>
-Row row_of_run(const std::string& started, const std::string& pupil, const std::string& run) {
+Row row_of_run(std::string_view started, std::string pupil, std::string_view run) {
     Row row;
     row.started = started;
-    row.pupil = pupil;
+    row.pupil = std::move(pupil);
     row.run = run;
     return row;
 }
 
-// A run's name is letters, digits and dashes, so that it never needs quoting or a guard.
-bool is_run_name(const std::string& run) {
-    return run.size() <= 64 && run.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
-                                   std::string::npos;
+// Whether every character of `text` is one `allowed` takes; a loop of its own, since
+// find_first_not_of searches the set for every character and every row has these.
+template <typename Allowed>
+bool all_of(std::string_view text, Allowed allowed) {
+    for (const char c : text)
+        if (!allowed(c)) return false;
+    return true;
 }
 
-ReadRow read_question(const std::vector<std::string>& fields, QuestionRow row) {
+bool is_lower_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// A run's name is letters, digits and dashes, so that it never needs quoting or a guard.
+bool is_run_name(std::string_view run) {
+    return run.size() <= 64 && all_of(run, [](char c) {
+               return is_lower_or_digit(c) || (c >= 'A' && c <= 'Z') || c == '-';
+           });
+}
+
+// Whether `pupil` may be a pupil's name; the rows of a run repeat their pupil, so the last
+// name found good is remembered.
+bool is_pupils_name(const std::string& pupil) {
+    thread_local std::string last_good;
+    if (pupil == last_good) return true;
+    if (!pupil_name_problem(pupil).empty()) return false;
+    last_good = pupil;
+    return true;
+}
+
+using Fields = std::vector<std::string_view>;
+
+ReadRow read_question(const Fields& fields, QuestionRow row) {
     const auto question = whole_number(fields[question_column]);
     // Any number the screens give: a generated set has more questions than the lesson.
     if (!question || *question < 1 || *question > 1000) return DamagedRow{"no question number"};
     row.question = static_cast<int>(*question);
     if (fields.size() > problem_column) row.problem = fields[problem_column];
     for (int stage = 0; stage < most_stages; ++stage) {
-        const std::string& answer = fields[first_answer_column + 2 * stage];
+        const std::string_view answer = fields[first_answer_column + 2 * stage];
         std::optional<bool> right;
         if (!read_judgement(fields[first_answer_column + 2 * stage + 1], "right", "wrong", right))
             return DamagedRow{"a stage is neither right nor wrong"};
@@ -198,15 +221,15 @@ ReadRow read_question(const std::vector<std::string>& fields, QuestionRow row) {
     return row;
 }
 
-ReadRow read_end(const std::vector<std::string>& fields, EndRow row) {
+ReadRow read_end(const Fields& fields, EndRow row) {
     const auto how = how_ended_from(fields[ended_column]);
     const auto tried = whole_number(fields[tried_column]);
     const auto correct = whole_number(fields[correct_column]);
     const auto seconds = whole_number(fields[seconds_column]);
     if (!how || !tried || !correct || !seconds || *correct > *tried || *tried > 1000)
         return DamagedRow{"the end of the run is unreadable"};
-    const std::string& screen = fields[ended_at_column];
-    if (screen.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
+    const std::string_view screen = fields[ended_at_column];
+    if (!all_of(screen, [](char c) { return is_lower_or_digit(c) || c == '_'; }))
         return DamagedRow{"no screen routine's name"};
     row.how = *how;
     row.screen = screen;
@@ -276,28 +299,30 @@ std::string row_line(const EndRow& row) {
 }
 
 ReadRow read_row(std::string_view line) {
-    const auto fields = csv_fields(line);
-    if (!fields) return DamagedRow{"not well-formed CSV"};
+    // Kept from row to row with their room: reading a row of a large record copies little.
+    thread_local Fields fields;
+    thread_local std::string unescaped;
+    if (!split_csv_fields(line, fields, unescaped)) return DamagedRow{"not well-formed CSV"};
     // Any version's header names its first column so.
-    if (!fields->empty() && fields->front() == column_names().front()) return HeaderRow{};
-    const auto format = fields->empty() ? std::nullopt : whole_number(fields->front());
+    if (fields.front() == column_names().front()) return HeaderRow{};
+    const auto format = whole_number(fields.front());
     if (!format || *format < 1) return DamagedRow{"no format number"};
     // Format 1 has its columns exactly, format 2 at least its own: a later one may add more.
-    if (*format == 1 ? fields->size() != format_1_column_count : fields->size() < column_count)
+    if (*format == 1 ? fields.size() != format_1_column_count : fields.size() < column_count)
         return DamagedRow{"columns missing"};
-    if (!is_start_time((*fields)[started_column])) return DamagedRow{"no start time"};
-    const std::string started = (*fields)[started_column];
-    const std::string pupil = unguarded((*fields)[pupil_column]);
-    if (!pupil.empty() && !pupil_name_problem(pupil).empty()) return DamagedRow{"no pupil's name"};
-    const std::string run = *format == 1 ? std::string() : (*fields)[run_column];
+    const std::string_view started = fields[started_column];
+    if (!is_start_time(started)) return DamagedRow{"no start time"};
+    std::string pupil = unguarded(fields[pupil_column]);
+    if (!pupil.empty() && !is_pupils_name(pupil)) return DamagedRow{"no pupil's name"};
+    const std::string_view run = *format == 1 ? std::string_view() : fields[run_column];
     if (!is_run_name(run)) return DamagedRow{"no run's name"};
-    const std::string& kind = (*fields)[row_column];
+    const std::string_view kind = fields[row_column];
     if (kind == "question" || kind == "practice") {
-        auto question = row_of_run<QuestionRow>(started, pupil, run);
+        auto question = row_of_run<QuestionRow>(started, std::move(pupil), run);
         question.practice = kind == "practice";
-        return read_question(*fields, std::move(question));
+        return read_question(fields, std::move(question));
     }
-    if (kind == "end") return read_end(*fields, row_of_run<EndRow>(started, pupil, run));
+    if (kind == "end") return read_end(fields, row_of_run<EndRow>(started, std::move(pupil), run));
     return DamagedRow{"neither a question, a practice question nor an end"};
 }
 
