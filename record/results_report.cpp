@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -48,9 +49,11 @@ svg { display: block; margin: 0.5em 0; }
 .note { color: #555; }
 )";
 
-// The share of slips as a colour from white (none) to red (all).
+// The share of slips as a colour from white (none) to red (all); by its square root, so that
+// a few slips already show.
 std::string slip_colour(double share) {
-    const auto mix = [share](int from, int to) { return static_cast<int>(from + (to - from) * share + 0.5); };
+    const double depth = std::sqrt(share);
+    const auto mix = [depth](int from, int to) { return static_cast<int>(from + (to - from) * depth + 0.5); };
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%02x%02x%02x", mix(255, 200), mix(255, 40), mix(255, 40));
     return colour;
@@ -179,7 +182,7 @@ void ResultsReport::write_class_grid(std::ostream& html) const {
             const double share = static_cast<double>(tally.slips) / tally.asked;
             html << "<td class=\"cell\" data-question=\"" << number << "\" data-stage=\""
                  << stage + 1 << "\" style=\"background: " << slip_colour(share)
-                 << (share > 0.6 ? "; color: #fff" : "") << "\">" << tally.slips << " of "
+                 << (share > 0.4 ? "; color: #fff" : "") << "\">" << tally.slips << " of "
                  << tally.asked << "</td>";
         }
         html << "</tr>\n";
