@@ -1,7 +1,5 @@
 #include "record/results_report.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -9,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "cli/command_line.h"
 
@@ -257,21 +254,17 @@ int write_results_report(const std::string& program, const std::vector<std::stri
         return all_read ? 0 : unreadable_record_status;
     }
     const std::string partial = output + ".part";
+    auto cannot_write = [&program, &partial](const std::string& path) {
+        std::fprintf(stderr, "%s: cannot write the report %s (%s)\n", program.c_str(), path.c_str(),
+                     std::strerror(errno));
+        std::remove(partial.c_str());
+        return output_failure_status;
+    };
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     if (file) report.write(file);
-    if (!file || !file.flush()) {
-        std::fprintf(stderr, "%s: cannot write the report %s (%s)\n", program.c_str(),
-                     partial.c_str(), std::strerror(errno));
-        std::remove(partial.c_str());
-        return output_failure_status;
-    }
     file.close();
-    if (std::rename(partial.c_str(), output.c_str()) != 0) {
-        std::fprintf(stderr, "%s: cannot write the report %s (%s)\n", program.c_str(),
-                     output.c_str(), std::strerror(errno));
-        std::remove(partial.c_str());
-        return output_failure_status;
-    }
+    if (!file) return cannot_write(partial);
+    if (std::rename(partial.c_str(), output.c_str()) != 0) return cannot_write(output);
     return all_read ? 0 : unreadable_record_status;
 }
 

@@ -67,7 +67,9 @@ std::variant<RecordSettings, std::string> record_settings(const CommandLine& giv
     }
     if (defaults.class_folder.empty()) return settings;
     const std::string class_path = class_file(defaults.class_folder);
-    if (!given.has(results_option.name) && !class_path.empty()) settings.path = class_path;
+    // Only a program that keeps a record unasked keeps it in the class folder unasked.
+    if (!given.has(results_option.name) && !defaults.path.empty() && !class_path.empty())
+        settings.path = class_path;
     if (in_folder(settings.path, defaults.class_folder)) settings.place = RecordPlace::class_folder;
     return settings;
 }

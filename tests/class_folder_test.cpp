@@ -130,6 +130,10 @@ TEST(ClassFolder, without_results_the_record_goes_to_the_pupils_file_in_it) {
         EXPECT_EQ(settings.pupil, "Ann");
         EXPECT_EQ(settings.fallback, defaults.path);
     }
+    // The replay tool keeps no record unasked, class folder or not.
+    const lesson::RecordDefaults replay_defaults{"", "", defaults.class_folder};
+    const auto none = lesson::parse_command_line(program, {});
+    EXPECT_EQ(std::get<lesson::RecordSettings>(lesson::record_settings(none.options, replay_defaults)).path, "");
     EXPECT_TRUE(lesson::class_file("/srv/class").starts_with("/srv/class/"));
     EXPECT_TRUE(lesson::class_file("/srv/class").ends_with(".csv"));
 }
