@@ -4,6 +4,7 @@
 // file and a download from a browser, say) count once, told apart by run_key().
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -49,7 +50,7 @@ public:
     void read(std::istream& file, const std::string& name, std::ostream& notes);
 
     // In the order each run was first seen.
-    const std::vector<RecordedRun>& runs() const { return runs_; }
+    const std::deque<RecordedRun>& runs() const { return runs_; }
     long damaged_rows() const { return damaged_rows_; }
 
 private:
@@ -59,7 +60,9 @@ private:
                  std::ostream& notes);
 
     QuestionSeen question_seen_;
-    std::vector<RecordedRun> runs_;
+    // A deque: it grows without copying what it holds, so a large record never needs room for
+    // its runs twice over.
+    std::deque<RecordedRun> runs_;
     // Looked up by a row's `run` as it stands, without making a key of it.
     struct KeyHash {
         using is_transparent = void;
