@@ -143,7 +143,9 @@ TEST(ClassFolder, a_pupils_file_is_read_by_the_folders_group_and_written_by_its_
     const fs::path class_folder = make_class_folder(folder.path);
     // As root, give the folder another group, as the teachers' group would be.
     const bool as_root = ::geteuid() == 0;
-    if (as_root) ASSERT_EQ(::chown(class_folder.c_str(), 0, nobodys_group), 0);
+    if (as_root) {
+        ASSERT_EQ(::chown(class_folder.c_str(), 0, nobodys_group), 0);
+    }
     ::umask(077);  // a pupil's strict umask must not keep the teachers out
     const fs::path file = class_folder / "ann.csv";
     const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder,
@@ -214,7 +216,7 @@ TEST(ClassFolder, a_file_of_another_account_is_never_written) {
 TEST(ResultsFile, a_new_file_of_the_pupils_own_is_for_its_owner_alone) {
     TempFolder folder;
     const fs::path file = folder.path / "given.csv";
-    EXPECT_EQ(run_with({file.string(), "Ann"}).warnings, "");
+    EXPECT_EQ(run_with({file.string(), "Ann", lesson::RecordPlace::own, ""}).warnings, "");
     EXPECT_EQ(status_of(file).st_mode & 0777, 0600u);
 }
 
