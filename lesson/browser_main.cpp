@@ -19,7 +19,7 @@ int main() {
     toolkit::use_backend(&page);
     // The pupil's name by the desktop's rules.
     const platform::PageStart start = platform::await_page_start(lesson::pupil_name_problem);
-    const lesson::RecordSettings record{platform::open_page_record(), start.pupil};
+    const lesson::RecordSettings record{.path = platform::open_page_record(), .pupil = start.pupil};
     const lesson::SystemClock system_clock;
     const lesson::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
     const bool clock_fixed = lesson::is_start_time(start.clock);

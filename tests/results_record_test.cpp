@@ -282,6 +282,14 @@ TEST(ResultsRecord, three_pupils_in_a_row_are_each_shown_by_the_lessons_summary)
         std::string("'") + LESSON + "' --results-summary " + quoted_path(file) + " > /dev/full 2>&1";
     const int full = std::system(to_a_full_disk.c_str());
     EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 3) << "a summary lost to a full disk";
+    // A record that cannot be read has a status of its own: 1 would say that the pupil left.
+    const std::string missing = std::string("'") + LESSON + "' --results-summary " +
+                                quoted_path(folder.path / "none.csv") + " 2> " +
+                                quoted_path(folder.path / "err");
+    const int unreadable = std::system(missing.c_str());
+    EXPECT_TRUE(WIFEXITED(unreadable) && WEXITSTATUS(unreadable) == 4) << "an unreadable record";
+    EXPECT_TRUE(file_text(folder.path / "err").starts_with("lesson: cannot read the results file "))
+        << file_text(folder.path / "err");
     EXPECT_EQ(file_text(folder.path / "out"),
               "Ann\n"
               "  date        time    correct  percent  how it ended\n"
