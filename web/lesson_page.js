@@ -48,14 +48,27 @@
   let startGiven;
   const askStart = () => { startGiven = new Promise((resolve) => { startLesson = resolve; }); };
   askStart();
-  let closePage;
-  const pageClosed = new Promise((resolve) => { closePage = () => resolve(pageClosedCode); });
+  let leaving = false;
+  let resumeOnLeaving = null;
 
   // The lesson starts once the pupil has started on the cover; every wait and read then goes
-  // on, and ends at once when the page is being left.
+  // on, and ends with pageClosedCode once the page is being left.
   const afterStart = (step) => (...values) =>
-    Promise.race([pageClosed, startGiven.then(() => step(...values))]);
+    (leaving ? Promise.resolve(pageClosedCode) : startGiven.then(() => step(...values)));
   const page = {
+    // The lesson waits or reads until `settled` gives its value, or until the page is left:
+    // then `resume` is called at once with pageClosedCode, inside the pagehide event.
+    resumeWhenSettled(settled, resume) {
+      let resumed = false;
+      const once = (value) => {
+        if (resumed) return;
+        resumed = true;
+        resumeOnLeaving = null;
+        resume(value);
+      };
+      resumeOnLeaving = () => once(pageClosedCode);
+      settled.then(once);
+    },
     started: () => startGiven,
     startSetting: (name) => settings[name],
     // The record cannot take the name: the cover shows it with the reason, to start again.
@@ -272,7 +285,8 @@
   // may still write its record and tell the platform.
   window.addEventListener('pagehide', () => {
     record.leave();
-    closePage();
+    leaving = true;
+    resumeOnLeaving?.();
     platform.end(false);
   });
   document.addEventListener('visibilitychange', () => { if (document.hidden) platform.commit(); });

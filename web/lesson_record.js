@@ -60,7 +60,7 @@ class LessonRecord {
   }
 
   // The page is being left: the rows IndexedDB may not have yet, and what is written from now
-  // on, are kept in localStorage as well (a frame taken out of its page runs nothing more).
+  // on (the run's end, within the same event), are kept in localStorage as well.
   leave() {
     this.leaving = true;
     this.keepUnsavedRows();
@@ -78,8 +78,8 @@ class LessonRecord {
     }
   }
 
-  // Appends the rows a page left before IndexedDB took them, unless it holds them by now;
-  // true when it did.
+  // Appends the rows a page left before IndexedDB took them, those of them it holds by now
+  // apart (a save may have ended as the page went); true when there were others.
   takeUnsavedRows() {
     let kept = null;
     try {
@@ -88,13 +88,15 @@ class LessonRecord {
     } catch {
       return false;  // storage blocked: there is nothing kept either
     }
-    if (!kept || this.bytes().length !== kept.after) return false;
-    const { FS } = this.files;
+    const file = this.bytes();
+    if (!kept || file.length < kept.after) return false;
     const rows = new TextEncoder().encode(kept.rows);
+    const saved = file.subarray(kept.after);
+    if (saved.length >= rows.length || !saved.every((byte, at) => byte === rows[at])) return false;
     const whole = new Uint8Array(kept.after + rows.length);
-    whole.set(this.bytes());
+    whole.set(file.subarray(0, kept.after));
     whole.set(rows, kept.after);
-    FS.writeFile(this.path, whole);
+    this.files.FS.writeFile(this.path, whole);
     return true;
   }
 

@@ -21,14 +21,22 @@ EM_JS(void, page_present, (const std::uint8_t* rgba, int byte_count), {
 // The canvas now shows what the replay tool records at this wait or read.
 EM_JS(void, page_note_blocking_frame, (), { Module.page.noteBlockingFrame(); });
 
-EM_ASYNC_JS(int, page_await_time, (int milliseconds), { return await Module.page.sleep(milliseconds); });
+// The waits and reads suspend the lesson until the page resumes it: when its promise settles,
+// or at once inside the page's pagehide event, so that the run's end is written while the page
+// still runs script (a frame taken out of its page runs none after that event).
+EM_JS(int, page_await_time, (int milliseconds), {
+    return Asyncify.handleSleep((resume) => Module.page.resumeWhenSettled(Module.page.sleep(milliseconds), resume));
+});
 
-EM_ASYNC_JS(int, page_await_key, (), { return await Module.page.nextKey(); });
+EM_JS(int, page_await_key, (), {
+    return Asyncify.handleSleep((resume) => Module.page.resumeWhenSettled(Module.page.nextKey(), resume));
+});
 
 EM_JS(void, page_begin_answer, (), { Module.page.beginAnswer(); });
 
-EM_ASYNC_JS(int, page_await_answer_key, (int timeout_ms), {
-    return await Module.page.nextAnswerKey(timeout_ms);
+EM_JS(int, page_await_answer_key, (int timeout_ms), {
+    return Asyncify.handleSleep(
+        (resume) => Module.page.resumeWhenSettled(Module.page.nextAnswerKey(timeout_ms), resume));
 });
 
 EM_JS(void, page_end_answer, (), { Module.page.endAnswer(); });

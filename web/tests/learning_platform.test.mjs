@@ -202,7 +202,6 @@ function checkRun(name, calls, rows, { finished }) {
   });
   const value = (element) => stored.get(element)?.value;
 
-  // A frame taken out of its page runs no more script: its run has no end row.
   const end = rows.find((row) => row.row === 'end');
   assert.equal(rows[0].pupil, version.learner, 'the learner\'s name is the pupil\'s');
   const marked = rows.filter((row) => row.row === 'question' && row.question_correct);
@@ -221,7 +220,7 @@ function checkRun(name, calls, rows, { finished }) {
   });
   assert.ok(!stored.has(`cmi.interactions.${marked.length}.id`), 'only the questions that ended');
 
-  const correct = end ? Number(end.questions_correct) : marked.filter((row) => row.question_correct === 'yes').length;
+  const correct = Number(end.questions_correct);
   assert.equal(value(`${version.score}.raw`), String(correct));
   assert.equal(value(`${version.score}.min`), '0');
   assert.equal(value(`${version.score}.max`), '10');
@@ -274,7 +273,7 @@ for (const name of Object.keys(versions)) {
     checkRun(name, secondCalls, runs.get(starts[1]), { finished: false });
     checkRun(name, thirdCalls, runs.get(starts[2]), { finished: false });
     assert.equal(runs.get(starts[1]).at(-1).ended, 'escape');
-    assert.ok(runs.get(starts[2]).some((row) => row.question_correct), 'the closed frame\'s questions are kept');
+    assert.equal(runs.get(starts[2]).at(-1).ended, 'page-closed');
     assert.equal(runs.get(starts[3])[0].pupil, '', 'outside a platform the plain page, unnamed');
     assert.deepEqual(shared.server.missing, [], 'every file the page loads is in the zip');
     await context.close();
