@@ -23,8 +23,9 @@ public:
     // Waits and reads always go on: the pupil leaves by closing the page, which ends all.
     toolkit::Leaving why_left() const override { return toolkit::Leaving::not_left; }
 
-    // Tells the page that the lesson is over, with a way to start it again.
-    void say_lesson_ended();
+    // Tells the page that the lesson is over, with its score (`correct` of `tried`
+    // questions) and a way to start it again.
+    void say_lesson_ended(int correct, int tried);
 
 private:
     // Shows the surface on the canvas, with the caret at `caret_x` when given.
