@@ -10,7 +10,8 @@ class LessonPicture {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { alpha: false });
     this.surface = this.makeCanvas(surfaceWidth, surfaceHeight);
-    this.surfaceContext = this.surface.getContext('2d', { alpha: false });
+    // Kept in memory, not on the graphics card: it is only written whole and copied from.
+    this.surfaceContext = this.surface.getContext('2d', { alpha: false, willReadFrequently: true });
     this.enlarged = this.makeCanvas(surfaceWidth, surfaceHeight);
   }
 
