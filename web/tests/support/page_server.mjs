@@ -54,6 +54,9 @@ export async function startPageServer(root, { without = [], headers = {}, pages 
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();  // a browser's kept-alive connections would hold it open
+    }),
   };
 }
