@@ -91,15 +91,18 @@ test('an error after the start stops the lesson with a message that stays', asyn
   await context.close();
 });
 
-test('in a frame sandboxed without allow-same-origin the page says to put the single file there', async () => {
-  const pages = { '/framed.html': '<!DOCTYPE html><iframe sandbox="allow-scripts" src="/index.html?nowait" width="640" height="480"></iframe>' };
+test('in a frame sandboxed without allow-same-origin the page says to put the single file there, which runs', async () => {
+  const frame = (file) => `<iframe sandbox="allow-scripts" src="/${file}?nowait" width="640" height="480"></iframe>`;
+  const pages = { '/framed.html': `<!DOCTYPE html>${frame('index.html')}${frame('lesson-single.html')}` };
   await withServer({ pages }, async (server) => {
     const context = await shared.browser.newContext();
     const page = await context.newPage();
     await page.goto(`${server.url}framed.html`);
-    const frame = page.frames().find((candidate) => candidate.url().includes('index.html'));
-    await frame.waitForSelector('body[data-lesson="failed"]');
-    assert.match(await frame.innerText('#failure'), /a sandbox without allow-same-origin\). Put lesson-single.html in the frame/);
+    const framed = (file) => page.frames().find((candidate) => candidate.url().includes(file));
+    await framed('index.html').waitForSelector('body[data-lesson="failed"]');
+    assert.match(await framed('index.html').innerText('#failure'),
+      /a sandbox without allow-same-origin\). Put lesson-single.html in the frame/);
+    await framed('lesson-single.html').waitForSelector('body[data-lesson="cover"]');
     await context.close();
   });
 });
