@@ -31,6 +31,8 @@
   const startGiven = new Promise((resolve) => { startLesson = resolve; });
   // What the answer field holds: the answer as the lesson took it.
   let shownAnswer = '';
+  // Whether this start's module has loaded: a key may start the lesson before it has.
+  let loaded = false;
 
   // The lesson draws its first screen at once, behind the cover; its first wait or read goes
   // on only once the pupil has started. Its words are said as it waits or asks.
@@ -98,6 +100,11 @@
   }
 
   const reloadAdvice = 'then reload the page.';
+  const noWebAssembly = 'This browser does not run WebAssembly, which the lesson needs (a locked-down ' +
+    'browser may have it turned off). Open the page in a browser that runs it, or ask whoever looks ' +
+    `after this computer to allow it, ${reloadAdvice}`;
+  const missingFile = (file) => `The lesson's file ${file} could not be loaded from the web server. ` +
+    `Check that it is in the same folder as this page, ${reloadAdvice}`;
 
   // Why the lesson could not be loaded, from what the page can find out for itself.
   async function whyNotLoaded(error) {
@@ -116,12 +123,6 @@
     return `The lesson could not be loaded (${error}). Check the connection, ${reloadAdvice}`;
   }
 
-  const noWebAssembly = 'This browser does not run WebAssembly, which the lesson needs (a locked-down ' +
-    'browser may have it turned off). Open the page in a browser that runs it, or ask whoever looks ' +
-    `after this computer to allow it, ${reloadAdvice}`;
-  const missingFile = (file) => `The lesson's file ${file} could not be loaded from the web server. ` +
-    `Check that it is in the same folder as this page, ${reloadAdvice}`;
-
   function loadFailed(error) {
     console.error(error);
     whyNotLoaded(error).then((message) => fail('The lesson cannot start', message));
@@ -133,7 +134,7 @@
   }
 
   function onError(error) {
-    if (body.dataset.lesson === 'loading') loadFailed(error);
+    if (!loaded) loadFailed(error);
     else stopped(error);
   }
 
@@ -143,7 +144,9 @@
       fail('The lesson cannot start', typeof WebAssembly !== 'object' ? noWebAssembly : missingFile('lesson.js'));
       return;
     }
+    loaded = false;
     createLessonModule({ page, onAbort: onError }).then(() => {
+      loaded = true;
       if (body.dataset.lesson !== 'loading') return;
       body.dataset.lesson = 'cover';
       coverPrompt.textContent = 'Click, tap or press a key to start';
