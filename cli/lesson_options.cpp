@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "record/class_folder.h"
+#include "record/pupil_account.h"
+
 namespace lesson {
 
 namespace {
@@ -16,6 +19,8 @@ constexpr OptionSpec options[] = {
     pupil_option,
     results_option,
     results_summary_option,
+    results_report_option,
+    report_output_option,
 };
 
 template <typename Value>
@@ -61,12 +66,13 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     lesson.start = std::get<const LessonScreen*>(start);
     lesson.whole_scaling_only = std::get<bool>(whole);
     lesson.windowed = given.has("window");
-    const std::string default_results = default_results_path();
-    auto record = record_settings(given, default_results);
+    const RecordDefaults defaults{default_results_path(), account_pupil_name(), class_folder()};
+    auto record = record_settings(given, defaults);
     if (const auto* error = std::get_if<std::string>(&record)) return *error;
     lesson.record = std::get<RecordSettings>(record);
-    if (given.has(results_summary_option.name))
-        lesson.results_summary = given.value(results_summary_option.name, lesson.record.path);
+    auto reading = record_reading(given, defaults);
+    if (const auto* error = std::get_if<std::string>(&reading)) return *error;
+    lesson.reading = std::get<RecordReading>(reading);
     return lesson;
 }
 

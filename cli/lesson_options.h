@@ -6,6 +6,7 @@
 
 #include "cli/command_line.h"
 #include "lesson/screen_table.h"
+#include "record/record_reading.h"
 #include "record/results_setup.h"
 
 namespace lesson {
@@ -17,8 +18,8 @@ struct LessonOptions {
     // Only whole-number scales, never the sharp scaling to the largest picture that fits.
     bool whole_scaling_only = false;
     RecordSettings record;
-    // The results file to summarise instead of running the lesson, when asked.
-    std::optional<std::string> results_summary;
+    // The summary or the report to make instead of running the lesson, when asked.
+    RecordReading reading;
 };
 
 extern const ProgramSpec lesson_program;

@@ -64,7 +64,8 @@ void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
                      .screen = screen_,
                      .tried = tried_count,
                      .correct = correct_count,
-                     .seconds = clock_.seconds_since_start()};
+                     .seconds = clock_.seconds_since_start(),
+                     .seed = std::nullopt};
     file_.append(row_line(row));
     file_.flush_to_disk();
 }
