@@ -111,10 +111,12 @@ test('in full screen ESC is locked to the page, and let go when full screen ends
     });
   });
   const { page } = await openLesson(context, `${shared.server.url}?nowait`);
+  // The page follows full screen when the browser tells it of the change, a frame later.
   await page.click('#full-screen');
-  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.waitForFunction(() => window.keyboardLocks.length === 1);
   await page.keyboard.press('Alt+Enter');
-  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.waitForFunction(() => window.keyboardLocks.length === 2);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null);
   assert.deepEqual(await page.evaluate(() => window.keyboardLocks), [['Escape'], 'unlocked']);
   await context.close();
 });
