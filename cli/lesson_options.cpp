@@ -1,6 +1,7 @@
 #include "cli/lesson_options.h"
 
 #include <optional>
+#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +17,10 @@ constexpr OptionSpec options[] = {
     pupil_option,
     results_option,
     results_summary_option,
+    practice_option,
+    questions_option,
+    {seed_option_name, "N", "the practice set to run, 0 to 4294967295 (default: a new one each run)"},
+    denominators_option,
 };
 
 template <typename Value>
@@ -65,6 +70,11 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     auto record = record_settings(given, default_results);
     if (const auto* error = std::get_if<std::string>(&record)) return *error;
     lesson.record = std::get<RecordSettings>(record);
+    auto practice = practice_settings(given, std::random_device{}());
+    if (const auto* error = std::get_if<std::string>(&practice)) return *error;
+    lesson.practice = std::get<std::optional<PracticeSettings>>(practice);
+    if (lesson.practice && given.has("start")) return std::string("'--practice' and '--start' exclude each other");
+    if (lesson.practice) lesson.record.seed = lesson.practice->seed;
     if (given.has(results_summary_option.name))
         lesson.results_summary = given.value(results_summary_option.name, lesson.record.path);
     return lesson;

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/command_line.h"
+#include "cli/practice_options.h"
 #include "lesson/screen_table.h"
 #include "record/results_setup.h"
 
@@ -17,6 +18,8 @@ struct LessonOptions {
     // Only whole-number scales, never the sharp scaling to the largest picture that fits.
     bool whole_scaling_only = false;
     RecordSettings record;
+    // The practice set to run instead of the lesson, when asked.
+    std::optional<PracticeSettings> practice;
     // The results file to summarise instead of running the lesson, when asked.
     std::optional<std::string> results_summary;
 };

@@ -213,7 +213,7 @@ std::string run_key(const std::string& started, const std::string& pupil, const 
 std::string header_line() { return csv_line(column_names()); }
 
 std::string row_line(const QuestionRow& row) {
-    auto fields = row_start(row, "question");
+    auto fields = row_start(row, row.practice ? "practice" : "question");
     fields[question_column] = std::to_string(row.question);
     fields[problem_column] = row.problem;
     for (int stage = 0; stage < most_stages; ++stage) {
@@ -255,10 +255,13 @@ ReadRow read_row(std::string_view line) {
     const std::string run = *format == 1 ? std::string() : (*fields)[run_column];
     if (!is_run_name(run)) return DamagedRow{"no run's name"};
     const std::string& kind = (*fields)[row_column];
-    if (kind == "question")
-        return read_question(*fields, row_of_run<QuestionRow>(started, pupil, run));
+    if (kind == "question" || kind == "practice") {
+        auto row = row_of_run<QuestionRow>(started, pupil, run);
+        row.practice = kind == "practice";
+        return read_question(*fields, std::move(row));
+    }
     if (kind == "end") return read_end(*fields, row_of_run<EndRow>(started, pupil, run));
-    return DamagedRow{"neither a question nor an end"};
+    return DamagedRow{"neither a question, a practice question nor an end"};
 }
 
 }  // namespace lesson

@@ -25,6 +25,7 @@ struct QuestionRow {
     std::string started;  // the run's start, ISO 8601
     std::string pupil;    // empty when unnamed
     std::string run;      // what tells the run from every other; format 1 rows have none
+    bool practice = false;  // a question of a practice set (`row` = practice), not the lesson's
     int question = 0;     // from 1, as the screens number them
     std::string problem;  // the sum set, "6 2/5 - 2 3/5"; format 1 rows have none
     std::array<std::optional<Stage>, most_stages> stages;  // those asked, from the first

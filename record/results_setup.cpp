@@ -50,7 +50,7 @@ std::string default_results_path() {
 std::variant<RecordSettings, std::string> record_settings(const CommandLine& given,
                                                           const std::string& default_path) {
     RecordSettings settings{given.value(results_option.name, default_path),
-                            given.value(pupil_option.name)};
+                            given.value(pupil_option.name), std::nullopt};
     if (given.has(pupil_option.name)) {
         const std::string problem = pupil_name_problem(settings.pupil);
         if (!problem.empty()) return problem + " (--pupil)";
@@ -65,7 +65,7 @@ int run_recorded(const ProgramSpec& program, const RecordSettings& settings,
     if (settings.path == default_results_path())
         make_record_folder(std::filesystem::path(settings.path).parent_path());
     AppendOnlyFile file(settings.path, header_line(), std::string(shown_name(program)));
-    ResultsRecord record(file, clock, settings.pupil);
+    ResultsRecord record(file, clock, settings.pupil, settings.seed);
     // Told of the lesson while it runs, and no longer once the record is gone, however it ends.
     const std::unique_ptr<ResultsRecord, void (*)(ResultsRecord*)> listening(
         &record, [](ResultsRecord* gone) { toolkit::remove_progress_listener(gone); });

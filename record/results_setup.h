@@ -1,7 +1,9 @@
 #pragma once
 // The record's options, shared by the lesson and the replay tool, and a run of the lesson with
 // its record kept.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,6 +27,8 @@ std::string default_results_path();
 struct RecordSettings {
     std::string path;  // empty: no record is kept
     std::string pupil;
+    // A practice set's seed: its questions are recorded as practice rows, the seed in the end row.
+    std::optional<std::uint32_t> seed;
 };
 
 // What --pupil and --results ask for, or what is wrong with the pupil's name.
