@@ -76,7 +76,8 @@ std::span<const LessonLayout> lesson_layouts() {
           .box_right = 139,
           .box_top = 51,
           .box_cuts = {76, 85, 94, 103, 112, 121, 130},
-          .fraction_cells = {{179, 51, 188, 87}, {188, 51, 197, 87}}}},
+          .fraction_cells = {{179, 51, 188, 87}, {188, 51, 197, 87}},
+          .result_bar_colour = LIGHTGREEN}},
         // Question 9: 6 3/10 - 3 7/10.
         {{6, 3, 3, 7, 10},
          {.box_top = 51,
