@@ -15,6 +15,7 @@
 
 #include "diagram/mixed_subtraction.h"
 #include "lesson/lesson_sequence.h"
+#include "lesson/practice_sequence.h"
 #include "lesson/practice_questions.h"
 #include "screens/practice/ask_practice_question.h"
 #include "support/answer_keys.h"
@@ -251,8 +252,12 @@ public:
     }
     std::optional<std::string> read_line(int) override {
         count();
+        // Each question starts by asking for the numerator: the sum is read off its picture.
+        if (watch_.prompt == "What is the numerator?") {
+            answers = answers_for(read_picture(watch_.shown));
+            prompts_seen.clear();
+        }
         const std::size_t stage = prompts_seen.size();
-        if (stage == 0) answers = answers_for(read_picture(watch_.shown));
         prompts_seen.push_back(watch_.prompt);
         if (stage >= answers.stages.size()) return "?";
         const std::string right = answers.stages[stage];
@@ -354,6 +359,22 @@ TEST(PracticeQuestions, every_question_reads_answers_and_keeps_its_picture_true)
             EXPECT_EQ(steps, sum.subtrahend_numerator + sum.subtrahend_whole);
             if (::testing::Test::HasFailure()) return;
         }
+    }
+}
+
+// Whole sets, as the programs run them: the pupil answers right from the picture alone.
+TEST(PracticeQuestions, a_pupil_who_reads_the_picture_is_marked_right_at_every_question_of_a_set) {
+    for (const std::uint32_t seed : {0u, 1u, 2u, 12345u, 4294967295u}) {
+        testing_support::reset_lesson_state();
+        TextWatch watch;
+        PictureReadingPupil pupil(watch, -1);
+        toolkit::use_backend(&pupil);
+        toolkit::set_event_log(&watch);
+        const int status = toolkit::run_to_end([seed] { lesson::run_practice({50, seed, {}}); });
+        toolkit::set_event_log(nullptr);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(tried_count, 50) << "seed " << seed;
+        EXPECT_EQ(correct_count, 50) << "seed " << seed;
     }
 }
 
