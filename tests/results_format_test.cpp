@@ -183,7 +183,7 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
         "1,2026-12-22T09:30:00+01:00,\"Ben, B.\",end,,,,,,,,,,,escape,ask_question_3,2,1,50,431\r\n"
         "1,2026-12-22T10:00:00+01:00,Ann,end,,,,,,,,,,,several,show_title,0,0,,5\r\n"
         // a later format adds a column at the end; what this one knows of it is read
-        "2,2026-12-22T10:15:00+01:00,,end,,,,,,,,,,,window-closed,show_example_2,0,0,,60,extra\r\n"
+        "3,2026-12-22T10:15:00+01:00,,end,,,,,,,,,,,window-closed,show_example_2,0,0,,60,r1,,,extra\r\n"
         // the end row never came: the questions' rows tell the score so far
         "1,2026-12-22T11:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
         "1,2026-12-22T11:00:00+01:00,Ann,question,2,5,wrong,,,,,,,no,,,,,,\r\n";
@@ -246,7 +246,7 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(file_text(made / "results.csv"),
               lesson::header_line() +
-                  "1,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0\r\n");
+                  "2,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,\r\n");
 }
 
 TEST(PupilName, any_utf8_text_up_to_64_characters_without_control_characters) {
