@@ -27,9 +27,9 @@ struct QuestionLayout {
     Point box_flood{80, 62};
     // The borrowed box's vertical cuts, drawn in this order over the filled box, and the line
     // across it that makes two rows, when it has two.
-    std::vector<int> box_cuts;
-    std::optional<int> box_row_line;
-    std::vector<Cell> fraction_cells;
+    std::vector<int> box_cuts{};
+    std::optional<int> box_row_line = std::nullopt;
+    std::vector<Cell> fraction_cells{};
 
     // The labels that stand a little left when they have two digits.
     int minuend_numerator_x = 292, minuend_denominator_x = 292;

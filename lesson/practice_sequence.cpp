@@ -16,7 +16,7 @@ namespace lesson {
 void run_practice(const PracticeSettings& settings) {
     initgraph(&graph_driver, &graph_mode, "");
     PracticeOrder order(settings.seed, settings.denominators, settings.questions);
-    run_screen({"show_practice_card"}, [&order, &settings] {
+    run_screen({"show_practice_card", 0, ""}, [&order, &settings] {
         show_practice_card(order.length(), order.length() < settings.questions);
     });
     std::optional<bool> last_right;
@@ -27,7 +27,7 @@ void run_practice(const PracticeSettings& settings) {
         run_screen({"ask_practice_question", number, problem}, [&sum] { ask_practice_question(sum); });
         last_right = correct_count > correct_before;
     }
-    run_screen({"show_score"}, show_score);
+    run_screen({"show_score", 0, ""}, show_score);
     clearviewport();
     closegraph();
 }

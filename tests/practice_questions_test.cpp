@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -32,31 +34,42 @@ namespace {
 using toolkit::PixelBuffer;
 
 // The picture's part of the surface: the box column, the cells and the ring, clear of the
-// marks ("NO!" and "WRONG" are LIGHTRED too) and of the prompt strip.
+// marks ("NO!" and "WRONG" are LIGHTRED too) and of the prompt strip. Each row's runs of
+// LIGHTRED join the runs of the row above that they touch side by side (4-connected).
 int red_regions(const PixelBuffer& surface) {
     constexpr int left = 0, top = 31, right = 299, bottom = 440;
-    constexpr int width = right - left + 1;
-    std::vector<bool> seen(width * (bottom - top + 1));
-    std::vector<std::pair<int, int>> stack;
+    struct Run {
+        int from, to, region;
+    };
+    std::vector<int> parent;
+    const auto root = [&parent](int region) {
+        while (parent[region] != region) region = parent[region] = parent[parent[region]];
+        return region;
+    };
+    std::vector<Run> above, here;
     int regions = 0;
-    for (int y = top; y <= bottom; ++y)
+    for (int y = top; y <= bottom; ++y) {
+        here.clear();
+        const std::uint8_t* row = surface.pixels.data() + y * toolkit::surface_width;
         for (int x = left; x <= right; ++x) {
-            if (surface.at(x, y) != LIGHTRED || seen[(y - top) * width + x - left]) continue;
+            // Most of a row is not red: skip to the next red pixel at once.
+            const void* red = std::memchr(row + x, LIGHTRED, static_cast<std::size_t>(right + 1 - x));
+            if (!red) break;
+            x = static_cast<int>(static_cast<const std::uint8_t*>(red) - row);
+            const int from = x;
+            while (x < right && row[x + 1] == LIGHTRED) ++x;
+            const int region = static_cast<int>(parent.size());
+            parent.push_back(region);
             ++regions;
-            stack.push_back({x, y});
-            seen[(y - top) * width + x - left] = true;
-            while (!stack.empty()) {
-                const auto [px, py] = stack.back();
-                stack.pop_back();
-                for (const auto [nx, ny] : {std::pair{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}}) {
-                    if (nx < left || nx > right || ny < top || ny > bottom) continue;
-                    const int index = (ny - top) * width + nx - left;
-                    if (seen[index] || surface.at(nx, ny) != LIGHTRED) continue;
-                    seen[index] = true;
-                    stack.push_back({nx, ny});
+            for (const Run& run : above)
+                if (run.from <= x && from <= run.to && root(run.region) != root(region)) {
+                    parent[root(run.region)] = root(region);
+                    --regions;
                 }
-            }
+            here.push_back({from, x, region});
         }
+        std::swap(above, here);
+    }
     return regions;
 }
 
@@ -85,6 +98,8 @@ struct TextEvent {
 class TextWatch : public toolkit::EventLog {
 public:
     void record(const std::string& line, Moment) override {
+        // Most events are lines and floods: skip them before reading any numbers.
+        if (line.rfind("line", 0) == 0 || line.rfind("flood", 0) == 0 || line.rfind("rect", 0) == 0) return;
         std::istringstream words(line);
         std::string event;
         words >> event;
