@@ -297,6 +297,7 @@ struct QuestionRun {
     std::vector<std::string> prompts_seen;
     std::vector<int> regions;
     std::vector<std::string> text_faults;
+    std::vector<std::string> shown_right;  // the right answers the question showed, in turn
     bool marked_right = false;
 };
 
@@ -315,7 +316,11 @@ QuestionRun ask(const MixedSubtraction& sum, int slip) {
     // Measured on the same surface once the question is over.
     const auto faults = text_faults(watch.events);
     closegraph();
-    return {pupil.answers, pupil.prompts_seen, pupil.regions, faults, marked_right};
+    std::vector<std::string> shown_right;
+    for (const TextEvent& event : watch.events)
+        if (event.kind == TextEvent::text && event.drawn.colour == LIGHTCYAN && event.drawn.y == 0)
+            shown_right.push_back(event.drawn.text);
+    return {pupil.answers, pupil.prompts_seen, pupil.regions, faults, shown_right, marked_right};
 }
 
 std::string named(const MixedSubtraction& sum) { return problem_text(sum); }
@@ -359,6 +364,9 @@ TEST(PracticeQuestions, every_question_reads_answers_and_keeps_its_picture_true)
                 if (stage < 3 || run.prompts_seen[stage] != "Simplify your MIXED NUMBER ANSWER.")
                     EXPECT_EQ(run.prompts_seen[stage], run.answers.prompts[stage]);
             EXPECT_EQ(run.marked_right, slip < 0);
+            // After a slip, that stage's right answer and every later one, as worked out apart.
+            const auto shown_from = run.answers.stages.begin() + (slip < 0 ? stages : slip);
+            EXPECT_EQ(run.shown_right, std::vector<std::string>(shown_from, run.answers.stages.end()));
             EXPECT_EQ(run.text_faults, std::vector<std::string>{});
 
             // One red region fewer at each erase step, and nothing else changes the count.
