@@ -316,6 +316,8 @@ QuestionRun ask(const MixedSubtraction& sum, int slip) {
     // Measured on the same surface once the question is over.
     const auto faults = text_faults(watch.events);
     closegraph();
+    // Later tests in this process start from the program's state, as this one did.
+    testing_support::reset_lesson_state();
     std::vector<std::string> shown_right;
     for (const TextEvent& event : watch.events)
         if (event.kind == TextEvent::text && event.drawn.colour == LIGHTCYAN && event.drawn.y == 0)
@@ -399,6 +401,7 @@ TEST(PracticeQuestions, a_pupil_who_reads_the_picture_is_marked_right_at_every_q
         EXPECT_EQ(tried_count, 50) << "seed " << seed;
         EXPECT_EQ(correct_count, 50) << "seed " << seed;
     }
+    testing_support::reset_lesson_state();
 }
 
 // The lesson's questions that stand on the question layout, with their sums.
@@ -441,6 +444,7 @@ TEST(PracticeQuestions, a_lesson_question_generated_again_looks_as_the_lesson_dr
                                 generated.frame_before("getch", generated.lines_starting("getch").size() - 1)))
             << "at the closing pause";
     }
+    testing_support::reset_lesson_state();
 }
 
 }  // namespace
