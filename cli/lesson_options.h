@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/practice_options.h"
 #include "lesson/screen_table.h"
+#include "record/record_reading.h"
 #include "record/results_setup.h"
 
 namespace lesson {
@@ -20,8 +21,8 @@ struct LessonOptions {
     RecordSettings record;
     // The practice set to run instead of the lesson, when asked.
     std::optional<PracticeSettings> practice;
-    // The results file to summarise instead of running the lesson, when asked.
-    std::optional<std::string> results_summary;
+    // The summary or the report to make instead of running the lesson, when asked.
+    RecordReading reading;
 };
 
 extern const ProgramSpec lesson_program;

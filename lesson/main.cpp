@@ -4,7 +4,6 @@
 #include "cli/lesson_options.h"
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
-#include "record/results_summary.h"
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
 #include "toolkit/surface_setup.h"
@@ -14,7 +13,8 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&options)) return *status;
     const auto& chosen = std::get<lesson::LessonOptions>(options);
     const std::string name(lesson::shown_name(lesson::lesson_program));
-    if (chosen.results_summary) return lesson::print_results_summary(name, *chosen.results_summary);
+    if (chosen.reading.kind != lesson::RecordReading::Kind::none)
+        return lesson::run_record_reading(name, chosen.reading);
 
     platform::catch_leave_signals();
     platform::SdlWindowBackend window({!chosen.windowed, chosen.whole_scaling_only
