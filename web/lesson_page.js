@@ -16,16 +16,28 @@
   const ended = document.getElementById('ended');
   const endedScore = document.getElementById('ended-score');
   const restartButton = document.getElementById('restart');
+  const morePracticeButton = document.getElementById('more-practice');
   const controls = document.getElementById('controls');
   const leaveButton = document.getElementById('leave');
   const fullScreenButton = document.getElementById('full-screen');
   const answerField = document.getElementById('answer-field');
 
-  const clock = new LessonClock(document, { nowait: new URLSearchParams(location.search).has('nowait') });
+  const query = new URLSearchParams(location.search);
+  const clock = new LessonClock(document, { nowait: query.has('nowait') });
   const input = new LessonInput(body);
   const picture = new LessonPicture(canvas);
   const narration = new LessonNarration(document.getElementById('spoken'), canvas);
   const fullScreenAllowed = Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
+
+  const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
+  // ?practice runs a practice set instead of the lesson, &seed=N (0 to 4294967295) that set;
+  // without a seed, or with one out of range, each start gets a new set.
+  function askedSeed() {
+    if (!query.has('practice')) return -1;
+    const given = query.get('seed') ?? '';
+    return /^[0-9]{1,10}$/.test(given) && Number(given) <= 0xFFFFFFFF ? Number(given) : newSeed();
+  }
+  let practiceSeed = askedSeed();
 
   let startLesson;
   const startGiven = new Promise((resolve) => { startLesson = resolve; });
@@ -67,6 +79,7 @@
     closeSurface() { picture.clear(); },
     nameScreen(name) { narration.nameScreen(name); },
     addWords(text) { narration.addWords(text); },
+    practiceSeed() { return practiceSeed; },
     lessonEnded(correct, tried) {
       narration.sayWords();
       body.dataset.lesson = 'ended';
@@ -161,9 +174,11 @@
     }
   }
 
-  function restart() {
+  // "Start again" runs what the address asks for; "More practice" a new practice set.
+  function restart(seed) {
+    practiceSeed = seed;
     ended.hidden = true;
-    restartButton.blur();
+    document.activeElement?.blur();
     body.dataset.lesson = 'running';
     runLesson();
   }
@@ -285,7 +300,8 @@
   document.getElementById('stage').addEventListener('click', onStageClick);
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
-  restartButton.addEventListener('click', restart);
+  restartButton.addEventListener('click', () => restart(askedSeed()));
+  morePracticeButton.addEventListener('click', () => restart(newSeed()));
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);

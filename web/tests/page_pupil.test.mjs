@@ -79,7 +79,7 @@ test('the ended page repeats the score, and only a press of "Start again" starts
   await page.waitForSelector('body[data-lesson="ended"]');
   assert.equal(await page.textContent('#ended-score'), '1 of 1 correct');
   assert.equal(await lastSpoken(page), 'The lesson has ended: 1 of 1 correct.');
-  assert.deepEqual(await page.$$eval('#ended-actions button', (buttons) => buttons.map((button) => button.textContent)), ['Start again']);
+  assert.deepEqual(await page.$$eval('#ended-actions button', (buttons) => buttons.map((button) => button.textContent)), ['Start again', 'More practice']);
   for (const key of ['Enter', 'Enter', 'Space', 'k']) await page.keyboard.press(key);
   await page.mouse.click(20, 20);
   assert.equal(await page.evaluate(() => document.body.dataset.lesson), 'ended', 'keys and taps beside the button do not start again');
