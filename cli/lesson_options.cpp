@@ -1,6 +1,7 @@
 #include "cli/lesson_options.h"
 
 #include <optional>
+#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,10 @@ constexpr OptionSpec options[] = {
     pupil_option,
     results_option,
     results_summary_option,
+    practice_option,
+    questions_option,
+    {seed_option_name, "N", "the practice set to run, 0 to 4294967295 (default: a new one each run)"},
+    denominators_option,
     results_report_option,
     report_output_option,
 };
@@ -73,6 +78,11 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     auto reading = record_reading(given, defaults);
     if (const auto* error = std::get_if<std::string>(&reading)) return *error;
     lesson.reading = std::get<RecordReading>(reading);
+    auto practice = practice_settings(given, std::random_device{}());
+    if (const auto* error = std::get_if<std::string>(&practice)) return *error;
+    lesson.practice = std::get<std::optional<PracticeSettings>>(practice);
+    if (lesson.practice && given.has("start")) return std::string("'--practice' and '--start' exclude each other");
+    if (lesson.practice) lesson.record.seed = lesson.practice->seed;
     return lesson;
 }
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/command_line.h"
+#include "cli/practice_options.h"
 #include "lesson/screen_table.h"
 #include "record/record_reading.h"
 #include "record/results_setup.h"
@@ -18,6 +19,8 @@ struct LessonOptions {
     // Only whole-number scales, never the sharp scaling to the largest picture that fits.
     bool whole_scaling_only = false;
     RecordSettings record;
+    // The practice set to run instead of the lesson, when asked.
+    std::optional<PracticeSettings> practice;
     // The summary or the report to make instead of running the lesson, when asked.
     RecordReading reading;
 };

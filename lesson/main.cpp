@@ -3,6 +3,7 @@
 
 #include "cli/lesson_options.h"
 #include "lesson/lesson_sequence.h"
+#include "lesson/practice_sequence.h"
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
 #include "toolkit/surface_setup.h"
@@ -22,5 +23,10 @@ int main(int argc, char** argv) {
     toolkit::use_backend(&window);
     const lesson::SystemClock clock;
     return lesson::run_recorded(lesson::lesson_program, chosen.record, window, clock,
-                                [&chosen] { run_lesson_from(*chosen.start); });
+                                [&chosen] {
+                                    if (chosen.practice)
+                                        lesson::run_practice(*chosen.practice);
+                                    else
+                                        run_lesson_from(*chosen.start);
+                                });
 }

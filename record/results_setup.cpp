@@ -60,7 +60,7 @@ std::variant<RecordSettings, std::string> record_settings(const CommandLine& giv
                                                           const RecordDefaults& defaults) {
     RecordSettings settings{given.value(results_option.name, defaults.path),
                             given.value(pupil_option.name, defaults.pupil), RecordPlace::own,
-                            defaults.path};
+                            defaults.path, std::nullopt};
     if (given.has(pupil_option.name)) {
         const std::string problem = pupil_name_problem(settings.pupil);
         if (!problem.empty()) return problem + " (--pupil)";
@@ -90,7 +90,7 @@ int run_recorded(const ProgramSpec& program, const RecordSettings& settings,
         make_record_folder(std::filesystem::path(default_path).parent_path());
     AppendOnlyFile file(settings.path, header_line(), std::string(shown_name(program)),
                         settings.place, settings.fallback);
-    ResultsRecord record(file, clock, settings.pupil);
+    ResultsRecord record(file, clock, settings.pupil, settings.seed);
     // Told of the lesson while it runs, and no longer once the record is gone, however it ends.
     const std::unique_ptr<ResultsRecord, void (*)(ResultsRecord*)> listening(
         &record, [](ResultsRecord* gone) { toolkit::remove_progress_listener(gone); });

@@ -1,7 +1,9 @@
 #pragma once
 // The record's options, shared by the lesson and the replay tool, and a run of the lesson with
 // its record kept.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +38,8 @@ struct RecordSettings {
     RecordPlace place = RecordPlace::own;
     // Where the rows go when `path` cannot take them; empty: nowhere.
     std::string fallback;
+    // A practice set's seed: its questions are recorded as practice rows, the seed in the end row.
+    std::optional<std::uint32_t> seed = std::nullopt;
 };
 
 // What a program keeps a record by when the command line says nothing else.

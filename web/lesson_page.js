@@ -1,13 +1,11 @@
 // The page around the lesson: the cover that starts it (with the pupil's name), the canvas it
-// draws on, the keys, taps and on-screen keyboard it reads, full screen, the notice when it has
-// ended with the teacher's buttons, the record kept in the browser and a learning platform
-// around the page. The lesson module reaches all of it through `page`, the bridge its back end
-// calls.
+// draws on, the keys, taps and on-screen keyboard it reads, full screen, what a screen reader
+// hears, the page that says it has ended with the teacher's buttons, the notice when it cannot
+// go on, the record kept in the browser and a learning platform around the page. The lesson
+// module reaches all of it through `page`, the bridge its back end calls.
 'use strict';
 
 (() => {
-  const width = 640;
-  const height = 480;
   const tapKey = 13;  // a tap at a pause goes on, as Enter does
   const escKey = 27;
   // What every wait and read gives once the page is being left (the back end's page_closed).
@@ -17,11 +15,14 @@
 
   const body = document.body;
   const canvas = document.getElementById('surface');
-  const context = canvas.getContext('2d', { alpha: false });
   const cover = document.getElementById('cover');
   const coverPrompt = document.getElementById('cover-prompt');
+  const failure = document.getElementById('failure');
   const ended = document.getElementById('ended');
+  const endedScore = document.getElementById('ended-score');
   const restartButton = document.getElementById('restart');
+  const morePracticeButton = document.getElementById('more-practice');
+  const controls = document.getElementById('controls');
   const leaveButton = document.getElementById('leave');
   const fullScreenButton = document.getElementById('full-screen');
   const answerField = document.getElementById('answer-field');
@@ -35,6 +36,9 @@
   const query = new URLSearchParams(location.search);
   const clock = new LessonClock(document, { nowait: query.has('nowait') });
   const input = new LessonInput(body);
+  const picture = new LessonPicture(canvas);
+  const narration = new LessonNarration(document.getElementById('spoken'), canvas);
+  const fullScreenAllowed = Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
   const platform = new LessonPlatform(window);
   const record = new LessonRecord({ onTrouble: () => { document.getElementById('record-notice').hidden = false; } });
 
@@ -44,17 +48,35 @@
   const platformName = Array.from(platform.learnerName()).slice(0, longestPupilName).join('');
   const nameFromPage = platformName || query.get('pupil') || '';
 
+  const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
+  // ?practice runs a practice set instead of the lesson, &seed=N (0 to 4294967295) that set;
+  // without a seed, or with one out of range, each start gets a new set.
+  function askedSeed() {
+    if (!query.has('practice')) return -1;
+    const given = query.get('seed') ?? '';
+    return /^[0-9]{1,10}$/.test(given) && Number(given) <= 0xFFFFFFFF ? Number(given) : newSeed();
+  }
+  let practiceSeed = askedSeed();
+
   let startLesson;
   let startGiven;
   const askStart = () => { startGiven = new Promise((resolve) => { startLesson = resolve; }); };
   askStart();
   let leaving = false;
   let resumeOnLeaving = null;
+  // What the answer field holds: the answer as the lesson took it.
+  let shownAnswer = '';
+  // Whether this start's module has loaded: a key may start the lesson before it has.
+  let loaded = false;
 
-  // The lesson starts once the pupil has started on the cover; every wait and read then goes
-  // on, and ends with pageClosedCode once the page is being left.
-  const afterStart = (step) => (...values) =>
-    (leaving ? Promise.resolve(pageClosedCode) : startGiven.then(() => step(...values)));
+  // The lesson starts once the pupil has started on the cover; its words are said as it waits
+  // or asks. Every wait and read ends with pageClosedCode once the page is being left.
+  const afterStart = (step) => async (...values) => {
+    if (leaving) return pageClosedCode;
+    await startGiven;
+    narration.sayWords();
+    return step(...values);
+  };
   const page = {
     // The lesson waits or reads until `settled` gives its value, or until the page is left:
     // then `resume` is called at once with pageClosedCode, inside the pagehide event.
@@ -88,51 +110,118 @@
       platform.questionMarked(correct);
       record.save();
     },
-    present(rgba) {
-      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-      context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    },
+    present(rgba) { picture.put(rgba); },
     // Tests set lessonFrameWatcher to see the canvas at each of the lesson's waits and reads.
-    noteBlockingFrame() {
-      globalThis.lessonFrameWatcher?.(context.getImageData(0, 0, width, height).data);
-    },
+    noteBlockingFrame() { globalThis.lessonFrameWatcher?.(picture.pixels()); },
     sleep: afterStart((milliseconds) => clock.sleep(milliseconds)),
     nextKey: afterStart(() => input.nextKey()),
     beginAnswer() {
+      narration.sayWords();
       input.beginAnswer();
+      showAnswer('');
       answerField.focus({ preventScroll: true });
     },
     nextAnswerKey: afterStart((timeoutMs) => input.nextAnswerKey(timeoutMs)),
+    answerTyped(text) {
+      showAnswer(text);
+      narration.answerTyped(text);
+    },
     endAnswer() {
       input.endAnswer();
+      narration.endAnswer();
+      showAnswer('');
       answerField.blur();
     },
-    closeSurface() {
-      context.fillStyle = '#000';
-      context.fillRect(0, 0, width, height);
-    },
-    lessonEnded(status) {
+    closeSurface() { picture.clear(); },
+    nameScreen(name) { narration.nameScreen(name); },
+    addWords(text) { narration.addWords(text); },
+    practiceSeed() { return practiceSeed; },
+    lessonEnded(status, correct, tried) {
       platform.end(status === 0);
       downloadButton.disabled = !record.hasRuns();
       clearButton.disabled = downloadButton.disabled;
+      narration.sayWords();
       body.dataset.lesson = 'ended';
+      // A run left before its first question has no score to repeat.
+      const score = tried > 0 ? `${correct} of ${tried} correct` : '';
+      endedScore.textContent = score;
+      endedScore.hidden = !score;
       ended.hidden = false;
-      restartButton.focus();
+      narration.say(score ? `The lesson has ended: ${score}.` : 'The lesson has ended.');
+      // Not on "Start again": the key that ended the lesson, or the next, must not restart it.
+      ended.focus({ preventScroll: true });
     },
   };
 
+  function showAnswer(text) {
+    shownAnswer = text;
+    answerField.value = text;
+    answerField.setSelectionRange(text.length, text.length);
+  }
+
+  // The first failure is the one that says what happened; it stays until the page is loaded again.
+  function fail(title, message) {
+    if (body.dataset.lesson === 'failed') return;
+    body.dataset.lesson = 'failed';
+    document.getElementById('failure-title').textContent = title;
+    document.getElementById('failure-message').textContent = message;
+    cover.hidden = true;
+    ended.hidden = true;
+    failure.hidden = false;
+    answerField.blur();
+  }
+
+  const reloadAdvice = 'then reload the page.';
+  const noWebAssembly = 'This browser does not run WebAssembly, which the lesson needs (a locked-down ' +
+    'browser may have it turned off). Open the page in a browser that runs it, or ask whoever looks ' +
+    `after this computer to allow it, ${reloadAdvice}`;
+  const missingFile = (file) => `The lesson's file ${file} could not be loaded from the web server. ` +
+    `Check that it is in the same folder as this page, ${reloadAdvice}`;
+
+  // Why the lesson could not be loaded, from what the page can find out for itself.
+  async function whyNotLoaded(error) {
+    if (typeof WebAssembly !== 'object') return noWebAssembly;
+    // Browsers let no page read its data files from a folder: only the one-file build opens there.
+    if (location.protocol === 'file:')
+      return 'The lesson could not be loaded from this folder: open lesson-single.html instead.';
+    // A frame sandboxed without allow-same-origin has an origin of its own that may read nothing.
+    if (self.origin === 'null')
+      return 'This page is in a frame that may not load the lesson\'s files (a sandbox without ' +
+        'allow-same-origin). Put lesson-single.html in the frame instead, or open the page on its own.';
+    for (const file of ['lesson.wasm', 'lesson.data']) {
+      const found = await fetch(file, { method: 'HEAD', cache: 'no-store' }).then((response) => response.ok, () => false);
+      if (!found) return missingFile(file);
+    }
+    return `The lesson could not be loaded (${error}). Check the connection, ${reloadAdvice}`;
+  }
+
+  function loadFailed(error) {
+    console.error(error);
+    whyNotLoaded(error).then((message) => fail('The lesson cannot start', message));
+  }
+
+  function stopped(error) {
+    fail('The lesson stopped', `Something went wrong and the lesson cannot go on (${error}). ` +
+      'Reload the page to start it again.');
+  }
+
+  function onError(error) {
+    if (!loaded) loadFailed(error);
+    else stopped(error);
+  }
+
   // Each start is a new instance of the module, so every run begins from the program's state.
   function runLesson() {
-    createLessonModule({ page }).then(() => {
+    if (typeof createLessonModule !== 'function') {
+      fail('The lesson cannot start', typeof WebAssembly !== 'object' ? noWebAssembly : missingFile('lesson.js'));
+      return;
+    }
+    loaded = false;
+    createLessonModule({ page, onAbort: onError }).then(() => {
+      loaded = true;
       if (body.dataset.lesson !== 'loading') return;
       showCover();
-    }, (error) => {
-      // Browsers let no page read its data files from a folder: only the one-file build opens there.
-      coverPrompt.textContent = location.protocol === 'file:'
-        ? 'The lesson could not be loaded from this folder: open lesson-single.html instead.'
-        : 'The lesson could not be loaded.';
-      console.error(error);
-    });
+    }, onError);
   }
 
   // A name the page was given goes in as it is; without one the cover asks for it.
@@ -166,13 +255,22 @@
   }
 
   function dismissCover() {
-    if (!cover.hidden && body.dataset.lesson === 'cover') {
+    if (!cover.hidden) {
       if (!pupilLine.hidden) takeFieldName();
       pupilField.blur();
       cover.hidden = true;
       body.dataset.lesson = 'running';
       startLesson();
     }
+  }
+
+  // "Start again" runs what the address asks for; "More practice" a new practice set.
+  function restart(seed) {
+    practiceSeed = seed;
+    ended.hidden = true;
+    document.activeElement?.blur();
+    body.dataset.lesson = 'running';
+    runLesson();
   }
 
   function downloadResults() {
@@ -189,17 +287,11 @@
     await record.clear();
     downloadButton.disabled = true;
     clearButton.disabled = true;
-    restartButton.focus();
-  }
-
-  function restart() {
-    ended.hidden = true;
-    restartButton.blur();
-    body.dataset.lesson = 'running';
-    runLesson();
+    ended.focus({ preventScroll: true });
   }
 
   function switchFullScreen() {
+    if (!fullScreenAllowed) return;
     if (document.fullscreenElement || document.webkitFullscreenElement) {
       (document.exitFullscreen || document.webkitExitFullscreen).call(document);
     } else {
@@ -209,16 +301,44 @@
     }
   }
 
-  // The largest whole enlargement in device pixels that fits, or a reduction on a screen
-  // smaller than the surface.
-  function fitCanvas() {
+  // In full screen ESC is the lesson's where the browser can lock it (holding it down still
+  // leaves full screen); outside, ESC is the browser's again.
+  function onFullScreenChange() {
+    if (document.fullscreenElement || document.webkitFullscreenElement)
+      navigator.keyboard?.lock?.(['Escape']).catch(() => {});
+    else
+      navigator.keyboard?.unlock?.();
+    fitPage();
+  }
+
+  // The buttons' strip as a row below the picture and as a column beside it, in CSS pixels.
+  function controlsSizes() {
+    const style = getComputedStyle(controls);
+    const gap = parseFloat(style.columnGap) || 0;
+    const margin = 2 * (parseFloat(style.right) || 0);
+    const boxes = [...controls.children].filter((button) => !button.hidden)
+      .map((button) => button.getBoundingClientRect());
+    const sum = (side) => boxes.reduce((total, box) => total + box[side], 0) + gap * (boxes.length - 1);
+    const most = (side) => Math.max(0, ...boxes.map((box) => box[side]));
+    return {
+      row: { width: sum('width') + margin, height: most('height') + margin },
+      column: { width: most('width') + margin, height: sum('height') + margin },
+    };
+  }
+
+  function fitPage() {
     const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(innerWidth * ratio / width, innerHeight * ratio / height);
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    body.style.setProperty('--scale', String(scale / ratio));
+    const layout = layOutPage({ width: innerWidth, height: innerHeight }, ratio, controlsSizes());
+    body.dataset.controls = layout.controls;
+    const { left, top, width, height } = layout.picture;
+    Object.assign(canvas.style, {
+      left: `${left / ratio}px`, top: `${top / ratio}px`, width: `${width / ratio}px`, height: `${height / ratio}px`,
+    });
+    picture.resize(width, height);
   }
 
   function onKeyDown(event) {
+    if (body.dataset.lesson === 'failed') return;  // the message stays until the page is reloaded
     if (switchesFullScreen(event)) {
       event.preventDefault();
       if (!event.repeat) switchFullScreen();
@@ -230,7 +350,7 @@
     }
     const code = consoleKey(event);
     if (code === null) return;
-    if (body.dataset.lesson === 'ended') return;  // the notice's button takes Enter and Space
+    if (body.dataset.lesson === 'ended') return;  // the ended page's buttons take their keys
     event.preventDefault();  // Tab, Backspace, Space and the rest are the lesson's
     if (!cover.hidden) {
       dismissCover();
@@ -240,8 +360,8 @@
   }
 
   function onStageClick(event) {
+    if (body.dataset.lesson === 'failed' || body.dataset.lesson === 'ended') return;
     if (event.target === pupilField) return;  // into the name field
-    if (clearConfirm.contains(event.target)) return;
     if (!cover.hidden) {
       dismissCover();
     } else if (input.isAskingKey()) {
@@ -252,7 +372,8 @@
     event.preventDefault();
   }
 
-  // An on-screen keyboard types into the hidden field; its text goes to the answer instead.
+  // An on-screen keyboard types into the field; its keys go to the answer, and the field
+  // shows the answer as the lesson took it.
   function onFieldBeforeInput(event) {
     switch (event.inputType) {
     case 'insertText': input.type(event.data ?? ''); break;
@@ -263,20 +384,36 @@
     event.preventDefault();
   }
 
+  // A composition's text, or any other the field took in by itself, goes to the answer.
   function onFieldTextSettled(event) {
-    if (event.isComposing || !answerField.value) return;
-    input.type(answerField.value);
-    answerField.value = '';
+    if (event.isComposing) return;
+    const value = answerField.value;
+    const added = value.startsWith(shownAnswer) ? value.slice(shownAnswer.length) : value;
+    showAnswer(shownAnswer);
+    if (added) input.type(added);
   }
 
+  // While a lesson runs, leaving the page (reload, back, closing the tab) asks first.
+  function onBeforeUnload(event) {
+    if (body.dataset.lesson !== 'running') return;
+    event.preventDefault();
+    event.returnValue = '';
+  }
+
+  fullScreenButton.hidden = !fullScreenAllowed;
   input.onAskingChange = (what) => { leaveButton.disabled = what !== 'key'; };
   window.addEventListener('keydown', onKeyDown);
-  window.addEventListener('resize', fitCanvas);
-  document.addEventListener('fullscreenchange', fitCanvas);
+  window.addEventListener('resize', fitPage);
+  window.addEventListener('beforeunload', onBeforeUnload);
+  window.addEventListener('error', (event) => onError(event.error ?? event.message));
+  window.addEventListener('unhandledrejection', (event) => onError(event.reason));
+  document.addEventListener('fullscreenchange', onFullScreenChange);
+  document.addEventListener('webkitfullscreenchange', onFullScreenChange);
   document.getElementById('stage').addEventListener('click', onStageClick);
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
-  restartButton.addEventListener('click', restart);
+  restartButton.addEventListener('click', () => restart(askedSeed()));
+  morePracticeButton.addEventListener('click', () => restart(newSeed()));
   downloadButton.addEventListener('click', downloadResults);
   clearButton.addEventListener('click', () => clearConfirm.showModal());
   document.getElementById('clear-confirmed').addEventListener('click', clearResults);
@@ -293,6 +430,6 @@
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);
-  fitCanvas();
+  fitPage();
   runLesson();
 })();

@@ -39,11 +39,19 @@ EM_JS(int, page_await_answer_key, (int timeout_ms), {
         (resume) => Module.page.resumeWhenSettled(Module.page.nextAnswerKey(timeout_ms), resume));
 });
 
+// The answer as the lesson took it so far, for the page's answer field and screen reader.
+EM_JS(void, page_answer_typed, (const char* text), { Module.page.answerTyped(UTF8ToString(text)); });
+
 EM_JS(void, page_end_answer, (), { Module.page.endAnswer(); });
 
 EM_JS(void, page_close_surface, (), { Module.page.closeSurface(); });
 
-EM_JS(void, page_say_ended, (int status), { Module.page.lessonEnded(status); });
+EM_JS(void, page_say_ended, (int status, int correct, int tried), {
+    Module.page.lessonEnded(status, correct, tried);
+});
+
+// A double holds every seed; -1 when the page asks for the lesson.
+EM_JS(double, page_practice_seed, (), { return Module.page.practiceSeed(); });
 
 }  // namespace
 
@@ -95,6 +103,7 @@ std::optional<std::string> BrowserBackend::read_line(int column) {
             continue;
         }
         if (apply_line_key(editor, key) == LineStep::ends) break;
+        page_answer_typed(editor.text().c_str());
         caret_shown = true;
     }
     page_end_answer();
@@ -103,12 +112,20 @@ std::optional<std::string> BrowserBackend::read_line(int column) {
     return editor.text();
 }
 
-void BrowserBackend::say_lesson_ended(int status) { page_say_ended(status); }
+void BrowserBackend::say_lesson_ended(int status, int correct, int tried) {
+    page_say_ended(status, correct, tried);
+}
 
 void BrowserBackend::show(std::optional<int> caret_x) {
     if (!surface_) return;
     frame_.compose(*surface_, caret_x);
     page_present(frame_.bytes(), BrowserFrame::byte_count);
+}
+
+std::optional<std::uint32_t> BrowserBackend::practice_seed() const {
+    const double seed = page_practice_seed();
+    if (seed < 0) return std::nullopt;
+    return static_cast<std::uint32_t>(seed);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // Only keys pressed while the lesson asks for one count: the page drops the others, and a
 // held key gives one key at a pause. A page that is closed or left ends every wait and read
 // as the pupil leaving, so that the record can still write the run's end.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,8 +27,12 @@ public:
     // The time the waits so far asked for, as the replay tool counts it.
     long long waited_ms() const { return waited_ms_; }
 
-    // Tells the page that the lesson is over with `status`, with a way to start it again.
-    void say_lesson_ended(int status);
+    // Tells the page that the lesson is over with `status`, with its score (`correct` of
+    // `tried` questions) and a way to start it again.
+    void say_lesson_ended(int status, int correct, int tried);
+    // The seed of the practice set the page asks for instead of the lesson (its address says
+    // ?practice, or its "More practice" button was pressed), or none.
+    std::optional<std::uint32_t> practice_seed() const;
 
 private:
     // Shows the surface on the canvas, with the caret at `caret_x` when given.

@@ -110,9 +110,8 @@ test('clearing the results asks first, by keyboard or tap, and then leaves nothi
   const context = await shared.browser.newContext({ hasTouch: true });
   const { page } = await openLesson(context, address({ clock: firstStart, pupil: 'Ben' }));
   await escapeAtTitle(page);
-  // Tab from "Start again" along the row to "Clear results"; the question's own default keeps.
-  await page.keyboard.press('Tab');
-  await page.keyboard.press('Tab');
+  // Tab along the row to "Clear results", the last of it; the question's own default keeps.
+  for (let tabs = 0; tabs < 4; tabs += 1) await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Clear results');
   await page.keyboard.press('Enter');
   assert.ok(await page.isVisible('#clear-confirm'));

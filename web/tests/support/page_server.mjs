@@ -1,4 +1,5 @@
-// A static file server for the built page on 127.0.0.1 at a free port, for one test file.
+// A static file server for the built page on 127.0.0.1 at a free port, for one test file or
+// one test: it can leave files out, add headers to every answer, and serve pages of its own.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -9,6 +10,7 @@ const contentTypes = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.svg': 'image/svg+xml',
 };
 
 // The file under `base` that a request's path names, or null for one that leads outside it
@@ -23,13 +25,20 @@ function requestedFile(base, url) {
   }
 }
 
-// Serves the files under `root`; anything else is not found, and its path is kept in `missing`.
-export async function startPageServer(root) {
+// Serves the files under `root` but those named in `without`; anything else is not found, and
+// its path is kept in `missing`. `headers` go with every answer; `pages` maps a path
+// ("/framed.html") to an HTML text.
+export async function startPageServer(root, { without = [], headers = {}, pages = {} } = {}) {
   const base = path.resolve(root);
   const missing = [];
   const server = createServer(async (request, response) => {
+    const { pathname } = new URL(request.url, 'http://127.0.0.1');
+    if (pathname in pages) {
+      response.writeHead(200, { 'Content-Type': contentTypes['.html'], ...headers }).end(pages[pathname]);
+      return;
+    }
     const file = requestedFile(base, request.url);
-    if (!file) {
+    if (!file || without.includes(path.basename(file))) {
       missing.push(request.url);
       response.writeHead(404).end();
       return;
@@ -38,6 +47,7 @@ export async function startPageServer(root) {
       const body = await readFile(file);
       response.writeHead(200, {
         'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
+        ...headers,
       });
       response.end(body);
     } catch {
@@ -49,6 +59,9 @@ export async function startPageServer(root) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     missing,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();  // a browser's kept-alive connections would hold it open
+    }),
   };
 }
