@@ -1,5 +1,6 @@
 // lesson: the lesson in a desktop window, keys from the desktop's keyboard.
 #include <variant>
+#include <vector>
 
 #include "cli/lesson_options.h"
 #include "lesson/lesson_sequence.h"
@@ -7,6 +8,17 @@
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
 #include "toolkit/surface_setup.h"
+#include "tools/icon/lesson_icon.h"
+
+namespace {
+
+std::vector<platform::WindowIcon> window_icons() {
+    std::vector<platform::WindowIcon> icons;
+    for (const int side : tools::icon_sizes) icons.push_back({side, tools::icon_pixels(side)});
+    return icons;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto options = lesson::read_lesson_options(argc, argv);
@@ -16,9 +28,10 @@ int main(int argc, char** argv) {
     if (chosen.results_summary) return lesson::print_results_summary(name, *chosen.results_summary);
 
     platform::catch_leave_signals();
-    platform::SdlWindowBackend window({!chosen.windowed, chosen.whole_scaling_only
-                                                             ? platform::Scaling::whole
-                                                             : platform::Scaling::sharp});
+    platform::SdlWindowBackend window(
+        {!chosen.windowed,
+         chosen.whole_scaling_only ? platform::Scaling::whole : platform::Scaling::sharp,
+         window_icons()});
     toolkit::use_backend(&window);
     const lesson::SystemClock clock;
     return lesson::run_recorded(lesson::lesson_program, chosen.record, window, clock,

@@ -11,7 +11,8 @@
 # and shown over the window. Also: --scale whole, --window --start questions, the
 # icon and class name, ESC, closing the window, SIGTERM and SIGINT ending with 1, and a typed
 # answer echoing with a caret and stored as edited.
-# Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE SHARP_REFERENCE POINTER_SHOWN.
+# Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE SHARP_REFERENCE POINTER_SHOWN
+# ICONS (the folder of the menu's icons, 16.png .. 256.png).
 # Exits 77 when a tool is missing.
 set -uo pipefail
 
@@ -20,6 +21,7 @@ replay=$2
 probe=$3
 sharp_reference=$4
 pointer_shown=$5
+icons=$6
 
 source "$(dirname "$0")/support/x_session.sh"
 require_tools Xvfb evilwm xdotool xprop import compare convert
@@ -185,29 +187,37 @@ check_window_from_questions() {
   ends_with 1 "closing the window at question 1"
 }
 
-# The title picture as the icon, exactly: the first pause reduced to 64 x 48 in the middle of
-# a 64 x 64 square, clear above and below; and the lesson's own class name.
+# Every size of the icon, each exactly the file the menu shows, all opaque; and the lesson's
+# own class name.
 check_icon_and_class() {
   echo "== the window's icon and class name"
   start "$lesson"
   eventually covers_display_showing "$work/full.png" 171 0 || fail "no first pause for the icon"
   [[ $(xprop -id "$window" -notype WM_CLASS) == 'WM_CLASS = "fractions-lesson", "fractions-lesson"' ]] ||
     fail "class name: $(xprop -id "$window" WM_CLASS)"
-  xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
-    awk -F'= ' '{ n = split($2, v, ", ")
-      if (v[1] != 64 || v[2] != 64 || n != 2 + 64 * 64) { print "not a 64 x 64 icon"; exit 1 }
-      opaque = 0
-      print "P3 64 64 255" > "/dev/stderr"
-      for (i = 3; i <= n; i++) {
-        a = int(v[i] / 16777216); rgb = v[i] % 16777216; opaque += (a == 255)
-        print int(rgb / 65536), int(rgb / 256) % 256, rgb % 256 > "/dev/stderr"
-      }
-      if (opaque != 64 * 48) { print opaque " opaque icon pixels, not 64 x 48"; exit 1 } }' \
-      2>"$work/icon.ppm" >"$work/icon.why" || fail "icon: $(cat "$work/icon.why")"
-  "$sharp_reference" --frame "$pause_frame" --width 64 --height 48 --output "$work/icon-picture.ppm"
-  convert -size 64x64 xc:black "$work/icon-picture.ppm" -geometry +0+8 -composite "$work/icon-expected.png"
-  compare -metric AE "$work/icon.ppm" "$work/icon-expected.png" null: 2>"$work/differing" ||
-    fail "the icon is not the title's first pause ($(differing))"
+  local sizes
+  # -len: xprop cuts a property at its own limit, below all sizes of the icon.
+  sizes=$(xprop -len 4000000 -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
+    awk -F'= ' -v folder="$work" '{ n = split($2, v, ", ")
+      for (i = 1; i + 1 <= n; i += 2 + side * side) {
+        side = v[i]
+        if (v[i + 1] != side) { print "a " side " x " v[i + 1] " icon"; exit 1 }
+        file = folder "/icon-" side ".ppm"
+        print "P3", side, side, 255 > file
+        for (p = i + 2; p < i + 2 + side * side; p++) {
+          if (int(v[p] / 16777216) != 255) { print "a clear pixel in the " side " px icon"; exit 1 }
+          rgb = v[p] % 16777216
+          print int(rgb / 65536), int(rgb / 256) % 256, rgb % 256 > file
+        }
+        close(file)
+        printf "%s ", side
+      } }')
+  [[ $sizes == "16 24 32 48 64 128 256 " ]] || fail "the window's icon sizes: $sizes"
+  for side in $sizes; do
+    convert "$icons/$side.png" -alpha off "$work/menu-icon-$side.ppm"
+    compare -metric AE "$work/icon-$side.ppm" "$work/menu-icon-$side.ppm" null: 2>"$work/differing" ||
+      fail "the window's $side px icon is not the menu's ($(differing))"
+  done
   press Escape
   ends_with 1 "ESC at the first pause"
 }
