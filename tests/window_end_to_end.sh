@@ -24,7 +24,7 @@ pointer_shown=$5
 icons=$6
 
 source "$(dirname "$0")/support/x_session.sh"
-require_tools Xvfb evilwm xdotool xprop import compare convert
+require_tools Xvfb evilwm openbox icewm fluxbox xdotool xprop import compare convert
 
 # The replay tool's frame before the first trace line that starts with PREFIX, for KEYS and
 # the replay's ARGUMENTS.
@@ -75,14 +75,18 @@ screen_width=
 screen_height=
 managed=
 
-# An X display of SIZE (WIDTHxHEIGHT), with the window manager when the second argument is
-# "managed".
+# An X display of SIZE (WIDTHxHEIGHT), with the small window manager when the second argument
+# is "managed", or with the one it names.
 open_display() {
   start_display "$1"
   screen_width=${1%x*}
   screen_height=${1#*x}
-  managed=${2:-}
-  if [[ $managed == managed ]]; then start_window_manager; fi
+  managed=
+  case ${2:-} in
+    "") ;;
+    managed) managed=managed && start_window_manager ;;
+    *) managed=managed && start_window_manager "$2" ;;
+  esac
 }
 
 covers_display_showing() {
@@ -148,6 +152,10 @@ check_full_screen_and_window() {
   send_keys shift ctrl alt super alt+Return
   eventually windowed_shows "$pause_frame" ||
     fail "Alt+Enter: no 640 x 480 window showing the first pause at scale 1 ($(geometry); $(differing))"
+  # Without a window manager the keys were sent from the corner (send_keys).
+  [[ $managed != managed ||
+    $(xdotool getmouselocation) == "x:$((screen_width / 2)) y:$((screen_height / 2)) "* ]] ||
+    fail "leaving full screen moved the pointer: $(xdotool getmouselocation)"
   xdotool mousemove $((screen_width / 2)) $((screen_height / 2))
   eventually pointer_is shown || fail "no pointer over the window"
   if [[ $managed == managed ]]; then
@@ -212,12 +220,15 @@ check_icon_and_class() {
         close(file)
         printf "%s ", side
       } }')
-  [[ $sizes == "16 24 32 48 64 128 256 " ]] || fail "the window's icon sizes: $sizes"
-  for side in $sizes; do
-    convert "$icons/$side.png" -alpha off "$work/menu-icon-$side.ppm"
-    compare -metric AE "$work/icon-$side.ppm" "$work/menu-icon-$side.ppm" null: 2>"$work/differing" ||
-      fail "the window's $side px icon is not the menu's ($(differing))"
-  done
+  if [[ $sizes == "16 24 32 48 64 128 256 " ]]; then
+    for side in $sizes; do
+      convert "$icons/$side.png" -alpha off "$work/menu-icon-$side.ppm"
+      compare -metric AE "$work/icon-$side.ppm" "$work/menu-icon-$side.ppm" null: 2>"$work/differing" ||
+        fail "the window's $side px icon is not the menu's ($(differing))"
+    done
+  else
+    fail "the window's icon sizes: $sizes"
+  fi
   press Escape
   ends_with 1 "ESC at the first pause"
 }
@@ -305,8 +316,43 @@ kiosk_1920x1080() {
   check_full_screen_and_window 320 60 1280 960
 }
 
+# Under the window managers of schools' desktops (whose own keys, as icewm's Super, are not
+# the lesson's to test): full screen, Alt+Enter to a window with the pointer left where it
+# was, full screen again, ESC.
+check_full_screen_under() {
+  local manager=$1
+  echo "== $manager at ${screen_width}x$screen_height: full screen, windowed with the pointer in place, full screen; ESC"
+  scaled_picture "$pause_frame" 1280 960 "$work/full.png"
+  start "$lesson"
+  eventually covers_display_showing "$work/full.png" 320 60 ||
+    fail "$manager: not full screen showing the first pause ($(geometry); $(differing))"
+  xdotool mousemove 960 540
+  press alt+Return
+  eventually windowed_shows "$pause_frame" ||
+    fail "$manager: Alt+Enter gives no 640 x 480 window showing the first pause ($(geometry); $(differing))"
+  [[ $(xdotool getmouselocation) == "x:960 y:540 "* ]] ||
+    fail "$manager: leaving full screen moved the pointer from 960,540: $(xdotool getmouselocation)"
+  press alt+Return
+  eventually covers_display_showing "$work/full.png" 320 60 ||
+    fail "$manager: Alt+Enter again is not full screen ($(geometry); $(differing))"
+  press Escape
+  ends_with 1 "$manager: ESC at the first pause"
+}
+openbox_1920x1080() {
+  open_display 1920x1080 openbox
+  check_full_screen_under openbox
+}
+icewm_1920x1080() {
+  open_display 1920x1080 icewm
+  check_full_screen_under icewm
+}
+fluxbox_1920x1080() {
+  open_display 1920x1080 fluxbox
+  check_full_screen_under fluxbox
+}
+
 in_parallel_sessions managed_1280x1024 kiosk_1280x1024 managed_1366x768 kiosk_1366x768 \
-  managed_1920x1080 kiosk_1920x1080
+  managed_1920x1080 kiosk_1920x1080 openbox_1920x1080 icewm_1920x1080 fluxbox_1920x1080
 
 stop_started
 if ((failures)); then

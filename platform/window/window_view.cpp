@@ -191,6 +191,10 @@ void WindowView::enter_full_screen() {
 }
 
 void WindowView::leave_full_screen() {
+    const bool was_full_screen = full_screen_;
+    int pointer_x = 0;
+    int pointer_y = 0;
+    SDL_GetGlobalMouseState(&pointer_x, &pointer_y);
     full_screen_ = false;
     SDL_ShowCursor(SDL_ENABLE);
     if (manager_does_full_screen_)
@@ -202,6 +206,9 @@ void WindowView::leave_full_screen() {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     // Leaving full screen can drop the size limit the window was made with.
     SDL_SetWindowMinimumSize(window_, surface_width, surface_height);
+    // SDL puts the pointer back at its place within the window, which has just moved by its
+    // offset on the screen: the pointer goes back to where it was on the screen instead.
+    if (was_full_screen) SDL_WarpMouseGlobal(pointer_x, pointer_y);
 }
 
 // A window shrunk below the surface would cut the picture. A window manager keeps the size
