@@ -7,6 +7,8 @@
 #include "record/results_summary.h"
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
+#include "platform/window/single_lesson.h"
+#include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
 #include "tools/icon/lesson_icon.h"
 
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
     if (chosen.results_summary) return lesson::print_results_summary(name, *chosen.results_summary);
 
     platform::catch_leave_signals();
+    if (platform::claim_the_lesson() == platform::LessonClaim::brought_forward) {
+        toolkit::report_problem("a lesson is running already: it was brought to the front");
+        return 0;
+    }
     platform::SdlWindowBackend window(
         {!chosen.windowed,
          chosen.whole_scaling_only ? platform::Scaling::whole : platform::Scaling::sharp,

@@ -8,7 +8,9 @@
 # first pause as large as it can crisply: at a whole-number scale pixel for pixel, sharply
 # scaled equal to what sharp-reference computes. Alt+Enter gives a 640 x 480 window that
 # grows back when shrunk, and is no key. The pointer is hidden over the full-screen picture
-# and shown over the window. Also: --scale whole, --window --start questions, the
+# and shown over the window; under openbox, icewm and fluxbox too, where leaving full screen
+# leaves the pointer in place. A second start brings the running lesson to the front.
+# Also: --scale whole, --window --start questions, the
 # icon and class name, ESC, closing the window, SIGTERM and SIGINT ending with 1, and a typed
 # answer echoing with a caret and stored as edited.
 # Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE SHARP_REFERENCE POINTER_SHOWN
@@ -24,7 +26,7 @@ pointer_shown=$5
 icons=$6
 
 source "$(dirname "$0")/support/x_session.sh"
-require_tools Xvfb evilwm openbox icewm fluxbox xdotool xprop import compare convert
+require_tools Xvfb evilwm openbox icewm fluxbox xdotool xprop xmessage import compare convert
 
 # The replay tool's frame before the first trace line that starts with PREFIX, for KEYS and
 # the replay's ARGUMENTS.
@@ -338,9 +340,53 @@ check_full_screen_under() {
   press Escape
   ends_with 1 "$manager: ESC at the first pause"
 }
+# A second start for the same account and display brings the running lesson to the front and
+# ends with 0, recording nothing; with a runtime folder of its own (another account), a start
+# runs a lesson of its own.
+active_window_is() {
+  [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
+}
+check_second_start() {
+  echo "== a second start brings the running lesson to the front"
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  start "$lesson" --window
+  local first=$window first_pid=$program_pid
+  xmessage -name other "another program" 2>"$work/xmessage.log" &
+  started+=($!)
+  local other
+  other=$(timeout 20 xdotool search --sync --onlyvisible --classname other | head -1)
+  xdotool windowactivate --sync "$other"
+  eventually active_window_is "$other" || fail "another program's window did not come to the front"
+  local status=0
+  # A second lesson of its own would wait for keys: it is given as long as any check waits.
+  timeout 20 "$lesson" --window >"$work/second.out" 2>"$work/second.err" || status=$?
+  ((status == 0)) || fail "the second start ended with $status ($(cat "$work/second.err"))"
+  [[ $(cat "$work/second.err") == *"a lesson is running already: it was brought to the front" ]] ||
+    fail "the second start said: $(cat "$work/second.err")"
+  eventually active_window_is "$first" ||
+    fail "the running lesson did not come to the front: $(xprop -root _NET_ACTIVE_WINDOW)"
+  kill -0 "$first_pid" || fail "the running lesson ended"
+
+  local own_folder=$work/other-account
+  mkdir -m 700 "$own_folder"
+  XDG_RUNTIME_DIR=$own_folder "$lesson" --window >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  started+=("$program_pid")
+  eventually eval '(($(xdotool search --onlyvisible --name "$title" | wc -l) == 2))' ||
+    fail "a start with a runtime folder of its own opened no window of its own"
+  window=$(xdotool search --onlyvisible --name "$title" | grep -vx "$first" | head -1)
+  press Escape
+  ends_with 1 "ESC in the other account's lesson"
+  window=$first program_pid=$first_pid
+  press Escape
+  ends_with 1 "ESC in the running lesson"
+  unset XDG_RUNTIME_DIR
+}
 openbox_1920x1080() {
   open_display 1920x1080 openbox
   check_full_screen_under openbox
+  check_second_start
 }
 icewm_1920x1080() {
   open_display 1920x1080 icewm

@@ -175,6 +175,12 @@ void WindowView::switch_full_screen() {
         enter_full_screen();
 }
 
+void WindowView::bring_to_front() {
+    if (!window_) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void WindowView::enter_full_screen() {
     full_screen_ = true;
     SDL_ShowCursor(SDL_DISABLE);

@@ -39,6 +39,8 @@ public:
     // Draws `surface`, and the caret under the text cell at `caret_x` of row 1 when given.
     void show(const toolkit::PixelBuffer& surface, std::optional<int> caret_x);
     void switch_full_screen();
+    // Shows the window again if it was made small, above the others, for the pupil to use.
+    void bring_to_front();
 
 private:
     std::string fail(const std::string& what);
