@@ -109,17 +109,26 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
     return parsed;
 }
 
+// "  --name VALUE", as the usage lists the option.
+std::string option_with_value(const OptionSpec& option) {
+    std::string left = "  --" + std::string(option.name);
+    if (!option.value_name.empty())
+        left += option.value_optional ? " [" + std::string(option.value_name) + "]"
+                                      : " " + std::string(option.value_name);
+    return left;
+}
+
 std::string usage_text(const ProgramSpec& program) {
     std::string text = "usage: " + std::string(shown_name(program)) + " " +
                        std::string(program.synopsis) + "\n" + std::string(program.summary) + "\n\n";
-    auto add = [&text](const OptionSpec& option) {
-        std::string left = "  --" + std::string(option.name);
-        if (!option.value_name.empty()) {
-            const std::string value = option.value_optional ? " [" + std::string(option.value_name) + "]"
-                                                            : " " + std::string(option.value_name);
-            left += value;
-        }
-        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+    // Every help text starts in one column: two spaces past the longest option, and no
+    // earlier than column 26.
+    std::size_t column = 26;
+    for (const OptionSpec& option : program.options)
+        column = std::max(column, option_with_value(option).size() + 2);
+    auto add = [&text, column](const OptionSpec& option) {
+        std::string left = option_with_value(option);
+        left.resize(column, ' ');
         text += left + std::string(option.help) + "\n";
     };
     for (const OptionSpec& option : program.options) add(option);
