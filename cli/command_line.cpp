@@ -60,7 +60,21 @@ std::string_view shown_name(const ProgramSpec& program) {
 std::string CommandLine::value(std::string_view name, std::string_view fallback) const {
     const auto found = values_.find(name);
     if (found == values_.end() || found->second.empty()) return std::string(fallback);
-    return found->second;
+    return found->second.front();
+}
+
+std::vector<std::string> CommandLine::values(std::string_view name) const {
+    const auto found = values_.find(name);
+    return found == values_.end() ? std::vector<std::string>() : found->second;
+}
+
+void CommandLine::add(std::string_view name, std::string value) {
+    auto& values = values_[std::string(name)];
+    if (!value.empty()) values.push_back(std::move(value));
+}
+
+void CommandLine::add_value(std::string_view name, std::string value) {
+    values_[std::string(name)].push_back(std::move(value));
 }
 
 ParsedCommandLine parse_command_line(const ProgramSpec& program,
@@ -70,14 +84,21 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
         parsed.error = std::move(error);
         return parsed;
     };
+    std::vector<std::string_view> operands;
+    const OptionSpec* takes_operands = nullptr;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (argument == "--") {
-            if (i + 1 < arguments.size()) return fail("unexpected argument " + quoted(arguments[i + 1]));
+            operands.insert(operands.end(), arguments.begin() + i + 1, arguments.end());
             break;
         }
-        if (!argument.starts_with("--") || argument.size() == 2)
-            return fail("unexpected argument " + quoted(argument));
+        // One dash (-w, -) makes no operand: the programs have no short options, and a file
+        // whose name starts with a dash is given after "--".
+        if (!argument.starts_with("-")) {
+            operands.push_back(argument);
+            continue;
+        }
+        if (!argument.starts_with("--")) return fail("unexpected argument " + quoted(argument));
         const std::size_t equals = argument.find('=');
         const std::string_view name =
             argument.substr(2, equals == std::string_view::npos ? equals : equals - 2);
@@ -104,7 +125,18 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
         }
         if (option == &help_option) parsed.help = true;
         if (option == &version_option) parsed.version = true;
+        if (option->takes_several) {
+            // Two such options could not tell whose the operands are.
+            if (takes_operands)
+                return fail("options " + quoted("--" + std::string(takes_operands->name)) + " and " +
+                            quoted(shown) + " exclude each other");
+            takes_operands = option;
+        }
         parsed.options.add(name, std::move(value));
+    }
+    for (const std::string_view operand : operands) {
+        if (!takes_operands || operand.empty()) return fail("unexpected argument " + quoted(operand));
+        parsed.options.add_value(takes_operands->name, std::string(operand));
     }
     return parsed;
 }
@@ -112,9 +144,11 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
 // "  --name VALUE", as the usage lists the option.
 std::string option_with_value(const OptionSpec& option) {
     std::string left = "  --" + std::string(option.name);
-    if (!option.value_name.empty())
-        left += option.value_optional ? " [" + std::string(option.value_name) + "]"
-                                      : " " + std::string(option.value_name);
+    if (!option.value_name.empty()) {
+        const std::string many = option.takes_several ? "..." : "";
+        left += option.value_optional ? " [" + std::string(option.value_name) + "]" + many
+                                      : " " + std::string(option.value_name) + many;
+    }
     return left;
 }
 

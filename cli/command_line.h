@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the lesson's programs, read by GNU conventions: long options only, each
-// at most once, "--name value" or "--name=value", "--" ends the options. Each program lists its
-// options once, in a table; the usage text is written from that table.
+// at most once, "--name value" or "--name=value", "--" ends the options; the arguments that are
+// no options (operands) belong to the one option given that takes several values. Each program
+// lists its options once, in a table; the usage text is written from that table.
 #include <map>
 #include <span>
 #include <string>
@@ -18,6 +19,9 @@ struct OptionSpec {
     // The value may be left out; it is then taken from the next argument only when that is no
     // option ("--results-summary" or "--results-summary FILE").
     bool value_optional = false;
+    // The option takes one value or more: its own and the operands, wherever they stand
+    // ("--results-summary a.csv b.csv", "--results-summary -- -a.csv").
+    bool takes_several = false;
 };
 
 struct ProgramSpec {
@@ -29,17 +33,22 @@ struct ProgramSpec {
     std::span<const OptionSpec> options;
 };
 
-// The options given, by name; an option without a value maps to an empty string.
+// The options given, by name, each with its values; an option without a value has none.
 class CommandLine {
 public:
     bool has(std::string_view name) const { return values_.find(name) != values_.end(); }
-    // The option's value, or `fallback` when it was not given or came without one.
+    // The option's (first) value, or `fallback` when it was not given or came without one.
     std::string value(std::string_view name, std::string_view fallback = {}) const;
+    // Every value of the option, in the order given; empty when it came without one.
+    std::vector<std::string> values(std::string_view name) const;
 
-    void add(std::string_view name, std::string value) { values_.emplace(name, std::move(value)); }
+    // An option given, with its value unless `value` is empty.
+    void add(std::string_view name, std::string value);
+    // One more value for an option given already.
+    void add_value(std::string_view name, std::string value);
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;
+    std::map<std::string, std::vector<std::string>, std::less<>> values_;
 };
 
 // What the arguments asked for: the options, or an error that names the bad argument.

@@ -1,9 +1,13 @@
 #include "cli/lesson_options.h"
 
 #include <optional>
+#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "record/class_folder.h"
+#include "record/pupil_account.h"
 
 namespace lesson {
 
@@ -16,6 +20,12 @@ constexpr OptionSpec options[] = {
     pupil_option,
     results_option,
     results_summary_option,
+    practice_option,
+    questions_option,
+    {seed_option_name, "N", "the practice set to run, 0 to 4294967295 (default: a new one each run)"},
+    denominators_option,
+    results_report_option,
+    report_output_option,
 };
 
 template <typename Value>
@@ -61,12 +71,18 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     lesson.start = std::get<const LessonScreen*>(start);
     lesson.whole_scaling_only = std::get<bool>(whole);
     lesson.windowed = given.has("window");
-    const std::string default_results = default_results_path();
-    auto record = record_settings(given, default_results);
+    const RecordDefaults defaults{default_results_path(), account_pupil_name(), class_folder()};
+    auto record = record_settings(given, defaults);
     if (const auto* error = std::get_if<std::string>(&record)) return *error;
     lesson.record = std::get<RecordSettings>(record);
-    if (given.has(results_summary_option.name))
-        lesson.results_summary = given.value(results_summary_option.name, lesson.record.path);
+    auto reading = record_reading(given, defaults);
+    if (const auto* error = std::get_if<std::string>(&reading)) return *error;
+    lesson.reading = std::get<RecordReading>(reading);
+    auto practice = practice_settings(given, std::random_device{}());
+    if (const auto* error = std::get_if<std::string>(&practice)) return *error;
+    lesson.practice = std::get<std::optional<PracticeSettings>>(practice);
+    if (lesson.practice && given.has("start")) return std::string("'--practice' and '--start' exclude each other");
+    if (lesson.practice) lesson.record.seed = lesson.practice->seed;
     return lesson;
 }
 

@@ -5,7 +5,9 @@
 #include <variant>
 
 #include "cli/command_line.h"
+#include "cli/practice_options.h"
 #include "lesson/screen_table.h"
+#include "record/record_reading.h"
 #include "record/results_setup.h"
 
 namespace lesson {
@@ -17,8 +19,10 @@ struct LessonOptions {
     // Only whole-number scales, never the sharp scaling to the largest picture that fits.
     bool whole_scaling_only = false;
     RecordSettings record;
-    // The results file to summarise instead of running the lesson, when asked.
-    std::optional<std::string> results_summary;
+    // The practice set to run instead of the lesson, when asked.
+    std::optional<PracticeSettings> practice;
+    // The summary or the report to make instead of running the lesson, when asked.
+    RecordReading reading;
 };
 
 extern const ProgramSpec lesson_program;

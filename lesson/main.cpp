@@ -4,7 +4,7 @@
 
 #include "cli/lesson_options.h"
 #include "lesson/lesson_sequence.h"
-#include "record/results_summary.h"
+#include "lesson/practice_sequence.h"
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
 #include "platform/window/single_lesson.h"
@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&options)) return *status;
     const auto& chosen = std::get<lesson::LessonOptions>(options);
     const std::string name(lesson::shown_name(lesson::lesson_program));
-    if (chosen.results_summary) return lesson::print_results_summary(name, *chosen.results_summary);
+    if (chosen.reading.kind != lesson::RecordReading::Kind::none)
+        return lesson::run_record_reading(name, chosen.reading);
 
     platform::catch_leave_signals();
     if (platform::claim_the_lesson() == platform::LessonClaim::brought_forward) {
@@ -41,5 +42,10 @@ int main(int argc, char** argv) {
     toolkit::use_backend(&window);
     const lesson::SystemClock clock;
     return lesson::run_recorded(lesson::lesson_program, chosen.record, window, clock,
-                                [&chosen] { run_lesson_from(*chosen.start); });
+                                [&chosen] {
+                                    if (chosen.practice)
+                                        lesson::run_practice(*chosen.practice);
+                                    else
+                                        run_lesson_from(*chosen.start);
+                                });
 }

@@ -9,11 +9,11 @@ namespace lesson {
 
 std::span<const LessonScreen> lesson_screens() {
     static constexpr LessonScreen screens[] = {
-        {{"show_title"}, show_title, "title"},
-        {{"show_introduction"}, show_introduction, "introduction"},
-        {{"show_example_1"}, show_example_1, "example-1"},
-        {{"show_example_2"}, show_example_2, "example-2"},
-        {{"show_example_3"}, show_example_3, "example-3"},
+        {{"show_title", 0, ""}, show_title, "title"},
+        {{"show_introduction", 0, ""}, show_introduction, "introduction"},
+        {{"show_example_1", 0, ""}, show_example_1, "example-1"},
+        {{"show_example_2", 0, ""}, show_example_2, "example-2"},
+        {{"show_example_3", 0, ""}, show_example_3, "example-3"},
         {{"ask_question_1", 1, "6 2/5 - 2 3/5"}, ask_question_1, "questions"},
         {{"ask_question_2", 2, "5 3/8 - 3 5/8"}, ask_question_2, ""},
         {{"ask_question_3", 3, "6 5/12 - 3 7/12"}, ask_question_3, ""},
@@ -24,7 +24,7 @@ std::span<const LessonScreen> lesson_screens() {
         {{"ask_question_8", 8, "4 2/7 - 1 3/7"}, ask_question_8, ""},
         {{"ask_question_9", 9, "6 3/10 - 3 7/10"}, ask_question_9, ""},
         {{"ask_question_10", 10, "6 1/4 - 2 3/4"}, ask_question_10, ""},
-        {{"show_score"}, show_score, ""},
+        {{"show_score", 0, ""}, show_score, ""},
     };
     return screens;
 }

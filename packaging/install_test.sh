@@ -56,7 +56,11 @@ for program in fractions-lesson fractions-lesson-replay; do
 done
 
 entry=$prefix/share/applications/$app_id.desktop
-[[ -x "$prefix/bin/$(sed -n 's/^Exec=//p' "$entry")" ]] || fail "the menu entry starts no installed program"
+[[ -x "$prefix/bin/$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry")" ]] ||
+  fail "the menu entry starts no installed program"
+practice=$(sed -n '/^\[Desktop Action more-practice\]/,$s/^Exec=//p' "$entry")
+[[ $practice == "fractions-lesson --practice" && -x "$prefix/bin/${practice% *}" ]] ||
+  fail "the menu entry's action \"More practice\" starts no practice set: $practice"
 [[ $(sed -n 's/^Icon=//p' "$entry") == "$app_id" ]] || fail "the menu entry names another icon"
 
 # Black, with LIGHTRED boxes in WHITE borders, opaque to the edge.

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
-#include <regex>
 
 namespace lesson {
 
@@ -49,14 +48,23 @@ std::string FixedClock::run_name() const {
 }
 
 bool is_start_time(std::string_view text) {
-    static const std::regex pattern(
-        R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(Z|[+-](\d{2}):(\d{2})))");
-    std::match_results<std::string_view::const_iterator> parts;
-    if (!std::regex_match(text.begin(), text.end(), parts, pattern)) return false;
-    auto number = [&parts](int index) { return std::stoi(parts[index].str()); };
-    const bool offset_in_range = parts[7] == "Z" || (number(8) <= 23 && number(9) <= 59);
-    return number(2) >= 1 && number(2) <= 12 && number(3) >= 1 && number(3) <= 31 &&
-           number(4) <= 23 && number(5) <= 59 && number(6) <= 60 && offset_in_range;
+    // Read by hand, not by a regular expression: every row of a record has one, and matching
+    // it took most of the time a summary of a large record took.
+    // "YYYY-MM-DDTHH:MM:SS" then "Z" or "+HH:MM"; '#' stands for a digit.
+    const std::string_view shape = text.size() == 20 ? "####-##-##T##:##:##Z"
+                                                     : "####-##-##T##:##:##+##:##";
+    if (text.size() != shape.size()) return false;
+    for (std::size_t at = 0; at < shape.size(); ++at) {
+        const char c = text[at];
+        const bool fits = shape[at] == '#' ? c >= '0' && c <= '9'
+                          : shape[at] == '+' ? c == '+' || c == '-'
+                                             : c == shape[at];
+        if (!fits) return false;
+    }
+    auto number = [text](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    const bool offset_in_range = text.size() == 20 || (number(20) <= 23 && number(23) <= 59);
+    return number(5) >= 1 && number(5) <= 12 && number(8) >= 1 && number(8) <= 31 &&
+           number(11) <= 23 && number(14) <= 59 && number(17) <= 60 && offset_in_range;
 }
 
 }  // namespace lesson

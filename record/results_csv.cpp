@@ -1,8 +1,5 @@
 #include "record/results_csv.h"
 
-#include <csv.h>
-
-#include <memory>
 
 namespace lesson {
 
@@ -12,21 +9,6 @@ bool needs_quotes(const std::string& field) {
     return field.find_first_of(",\"\r\n") != std::string::npos ||
            (!field.empty() && (field.front() == ' ' || field.back() == ' '));
 }
-
-// The parser's callbacks gather what it finds here.
-struct ParsedLine {
-    std::vector<std::string> fields;
-    int rows = 0;
-};
-
-void add_field(void* text, std::size_t length, void* data) {
-    static_cast<ParsedLine*>(data)->fields.emplace_back(static_cast<const char*>(text), length);
-}
-
-void end_row(int, void* data) { ++static_cast<ParsedLine*>(data)->rows; }
-
-// Spaces belong to the field (RFC 4180); the parser would trim them otherwise.
-int no_space(unsigned char) { return 0; }
 
 }  // namespace
 
@@ -49,17 +31,57 @@ std::string csv_line(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
+bool split_csv_fields(std::string_view line, std::vector<std::string_view>& fields,
+                      std::string& unescaped) {
+    if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos)
+        return false;
+    fields.clear();
+    unescaped.clear();
+    // Never more than the line: the views into it stay where they are.
+    unescaped.reserve(line.size());
+    for (std::size_t at = 0;;) {
+        if (at < line.size() && line[at] == '"') {
+            // A quoted field: up to the quote that no second quote follows. Without a doubled
+            // quote inside, it is the text between its quotes as it stands.
+            const std::size_t start = unescaped.size();
+            bool doubled = false;
+            std::size_t first = ++at;
+            for (;;) {
+                const std::size_t quote = line.find('"', at);
+                if (quote == std::string_view::npos) return false;  // never closed
+                unescaped.append(line.substr(at, quote - at));
+                at = quote + 1;
+                if (at < line.size() && line[at] == '"') {
+                    unescaped += '"';
+                    doubled = true;
+                    ++at;
+                    continue;
+                }
+                break;
+            }
+            fields.push_back(doubled ? std::string_view(unescaped).substr(start)
+                                     : line.substr(first, at - 1 - first));
+            if (!doubled) unescaped.resize(start);
+            if (at == line.size()) return true;
+            if (line[at] != ',') return false;  // text after the closing quote
+            ++at;
+            continue;
+        }
+        // Fields are short: a loop over their bytes is quicker than a search call per field.
+        std::size_t comma = at;
+        for (; comma < line.size() && line[comma] != ','; ++comma)
+            if (line[comma] == '"') return false;  // a quote inside an unquoted field
+        fields.push_back(line.substr(at, comma - at));
+        if (comma == line.size()) return true;
+        at = comma + 1;
+    }
+}
+
 std::optional<std::vector<std::string>> csv_fields(std::string_view line) {
-    if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) return std::nullopt;
-    const std::unique_ptr<csv_parser, void (*)(csv_parser*)> freed(&parser, csv_free);
-    csv_set_space_func(&parser, no_space);
-    ParsedLine parsed;
-    if (csv_parse(&parser, line.data(), line.size(), add_field, end_row, &parsed) != line.size())
-        return std::nullopt;
-    if (csv_fini(&parser, add_field, end_row, &parsed) != 0 || parsed.rows != 1) return std::nullopt;
-    return parsed.fields;
+    std::vector<std::string_view> fields;
+    std::string unescaped;
+    if (!split_csv_fields(line, fields, unescaped)) return std::nullopt;
+    return std::vector<std::string>(fields.begin(), fields.end());
 }
 
 }  // namespace lesson

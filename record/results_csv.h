@@ -17,5 +17,10 @@ std::string csv_line(const std::vector<std::string>& fields);
 // quote. A field that holds a line break is not read: the record writes none, and reading line
 // by line keeps a damaged line from spoiling the ones after it.
 std::optional<std::vector<std::string>> csv_fields(std::string_view line);
+// The same as views into `line`, or into `unescaped` for a quoted field with a doubled quote;
+// false when the line is not well-formed. For a reader of many lines: nothing is copied, and
+// the two vectors keep their room from line to line.
+bool split_csv_fields(std::string_view line, std::vector<std::string_view>& fields,
+                      std::string& unescaped);
 
 }  // namespace lesson

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <syslog.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,29 +48,43 @@ bool ends_mid_line(const std::string& path, off_t size) {
     return read && last != '\n';
 }
 
+// On standard error, which a pupil in a window never sees, and in the system log, where the
+// technician finds it.
+void tell(const std::string& program, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+    ::openlog(program.c_str(), LOG_PID, LOG_USER);
+    ::syslog(LOG_WARNING, "%s", message.c_str());
+    ::closelog();
+}
+
 }  // namespace
 
 AppendOnlyFile::AppendOnlyFile(const std::string& path, const std::string& first_line,
-                               std::string program)
-    : path_(path), program_(std::move(program)) {
-    // Without blocking, so that a named pipe nobody reads cannot hold the lesson up.
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0)
-        give_up("open", errno);
-    else
-        begin(first_line);
+                               std::string program, RecordPlace place, std::string fallback)
+    : path_(path), first_line_(first_line), program_(std::move(program)),
+      fallback_(fallback == path ? std::string() : std::move(fallback)) {
+    open(place);
 }
 
-void AppendOnlyFile::begin(const std::string& first_line) {
+void AppendOnlyFile::open(RecordPlace place) {
+    for (;;) {
+        const OpenedFile opened = open_to_append(path_, place);
+        fd_ = opened.fd;
+        const Trouble trouble = fd_ < 0 ? Trouble{"open", opened.why} : begin();
+        if (trouble.why.empty() || !give_up(trouble)) return;
+        place = RecordPlace::own;
+    }
+}
+
+AppendOnlyFile::Trouble AppendOnlyFile::begin() {
     const AppendLock lock(fd_);
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) return give_up("open", errno);
-    if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode)) return give_up("use", EINVAL);
+    if (::fstat(fd_, &status) != 0) return {"open", std::strerror(errno)};
+    if (!S_ISREG(status.st_mode) && !S_ISCHR(status.st_mode)) return {"use", std::strerror(EINVAL)};
     ::fcntl(fd_, F_SETFL, O_APPEND);
-    if (status.st_size == 0)
-        write_line(first_line);
-    else if (S_ISREG(status.st_mode))
-        starts_mid_line_ = ends_mid_line(path_, status.st_size);
+    if (status.st_size == 0) return {"write to", write_line(first_line_)};
+    if (S_ISREG(status.st_mode)) starts_mid_line_ = ends_mid_line(path_, status.st_size);
+    return {};
 }
 
 AppendOnlyFile::~AppendOnlyFile() {
@@ -77,29 +92,52 @@ AppendOnlyFile::~AppendOnlyFile() {
 }
 
 void AppendOnlyFile::append(const std::string& line) {
-    if (given_up_) return;
-    const AppendLock lock(fd_);
-    write_line(line);
+    while (!given_up_) {
+        std::string why;
+        {
+            const AppendLock lock(fd_);
+            why = write_line(line);
+        }
+        if (why.empty() || !give_up({"write to", why})) return;
+        // The line goes into the file fallen back to.
+        open(RecordPlace::own);
+    }
 }
 
-void AppendOnlyFile::write_line(const std::string& line) {
+std::string AppendOnlyFile::write_line(const std::string& line) {
     const std::string text = starts_mid_line_ ? "\r\n" + line : line;
     const ssize_t written = write_once(fd_, text);
-    if (written < 0) return give_up("write to", errno);
+    if (written < 0) return std::strerror(errno);
     // A short write (the disk filled) leaves a torn line; writing its rest later could put it
-    // after another run's line, so nothing more is written.
-    if (static_cast<std::size_t>(written) != text.size()) return give_up("write to", ENOSPC);
+    // after another run's line, so nothing more is written there.
+    if (static_cast<std::size_t>(written) != text.size()) return std::strerror(ENOSPC);
     starts_mid_line_ = false;
+    return {};
 }
 
 void AppendOnlyFile::flush_to_disk() {
-    if (!given_up_ && ::fsync(fd_) != 0 && errno != EINVAL) give_up("save", errno);
+    if (!given_up_ && ::fsync(fd_) != 0 && errno != EINVAL) {
+        // What was written is in the file already; only its safety on the disk is in doubt.
+        fallback_.clear();
+        give_up({"save", std::strerror(errno)});
+    }
 }
 
-void AppendOnlyFile::give_up(const char* doing, int error) {
-    std::fprintf(stderr, "%s: cannot %s the results file %s (%s); the lesson goes on without it\n",
-                 program_.c_str(), doing, path_.c_str(), std::strerror(error));
-    given_up_ = true;
+bool AppendOnlyFile::give_up(const Trouble& trouble) {
+    const std::string said = std::string("cannot ") + trouble.doing + " the results file " + path_ +
+                             " (" + trouble.why + ")";
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    starts_mid_line_ = false;
+    if (fallback_.empty()) {
+        tell(program_, said + "; the lesson goes on without it");
+        given_up_ = true;
+        return false;
+    }
+    tell(program_, said + "; the results go to " + fallback_ + " instead");
+    path_ = std::move(fallback_);
+    fallback_.clear();
+    return true;
 }
 
 }  // namespace lesson

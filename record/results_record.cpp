@@ -22,9 +22,10 @@ HowEnded how_it_ended(int status, toolkit::Leaving leaving) {
 
 }  // namespace
 
-ResultsRecord::ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil)
+ResultsRecord::ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil,
+                             std::optional<std::uint32_t> seed)
     : file_(file), clock_(clock), started_(clock.start_time()), run_(clock.run_name()),
-      pupil_(std::move(pupil)) {}
+      pupil_(std::move(pupil)), seed_(seed) {}
 
 void ResultsRecord::screen_started(const toolkit::ScreenStarted& screen) {
     screen_ = screen.routine;
@@ -46,6 +47,7 @@ void ResultsRecord::write_question(std::optional<bool> counted_correct) {
     row.started = started_;
     row.pupil = pupil_;
     row.run = run_;
+    row.practice = seed_.has_value();
     row.question = question_;
     row.problem = problem_;
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) row.stages[stage] = stages_[stage];
@@ -64,7 +66,8 @@ void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
                      .screen = screen_,
                      .tried = tried_count,
                      .correct = correct_count,
-                     .seconds = clock_.seconds_since_start()};
+                     .seconds = clock_.seconds_since_start(),
+                     .seed = seed_};
     file_.append(row_line(row));
     file_.flush_to_disk();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The teacher's record of one run: it follows the lesson's progress and appends a row when
 // each question ends and one when the run ends (results_rows.h has what they hold).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@ namespace lesson {
 
 class ResultsRecord : public toolkit::ProgressListener {
 public:
-    // Starts the run's record in `file`; the clock's start and name are the run's.
-    ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil);
+    // Starts the run's record in `file`; the clock's start and name are the run's. A practice
+    // set's `seed` makes its questions practice rows and goes into the end row.
+    ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil,
+                  std::optional<std::uint32_t> seed = std::nullopt);
 
     void screen_started(const toolkit::ScreenStarted&) override;
     void stage_judged(const std::string& answer, bool right) override;
@@ -36,6 +39,7 @@ private:
     std::string started_;
     std::string run_;
     std::string pupil_;
+    std::optional<std::uint32_t> seed_;
     std::string screen_;
     int question_ = 0;  // 0 while no question is on the screen
     std::string problem_;

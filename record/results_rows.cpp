@@ -67,6 +67,27 @@ bool is_control(char32_t character) {
     return character < 0x20 || (character >= 0x7F && character <= 0x9F);
 }
 
+// Characters that show as a space, or as nothing at all, so that a name made of them or a
+// formula after them would hide.
+bool is_blank(char32_t character) {
+    return character == ' ' || character == 0xA0 || character == 0x1680 ||
+           (character >= 0x2000 && character <= 0x200A) || character == 0x202F ||
+           character == 0x205F || character == 0x3000 ||
+           // Hangul fillers, which draw as blanks
+           character == 0x115F || character == 0x1160 || character == 0x3164 || character == 0xFFA0;
+}
+
+// Characters a name never needs that let two names look alike: direction marks, overrides and
+// isolates, zero-width characters, the soft hyphen and line or paragraph separators.
+bool is_invisible(char32_t character) {
+    return character == 0xAD || character == 0x34F || character == 0x61C || character == 0x180E ||
+           (character >= 0x200B && character <= 0x200F) ||
+           (character >= 0x2028 && character <= 0x202E) ||
+           (character >= 0x2060 && character <= 0x206F) || character == 0xFEFF ||
+           (character >= 0xFFF9 && character <= 0xFFFB) ||
+           (character >= 0xE0000 && character <= 0xE007F);
+}
+
 constexpr std::pair<HowEnded, std::string_view> how_ended_words[] = {
     {HowEnded::finished, "finished"},       {HowEnded::escape, "escape"},
     {HowEnded::window_closed, "window-closed"}, {HowEnded::signal, "signal"},
@@ -87,16 +108,26 @@ std::optional<HowEnded> how_ended_from(std::string_view word) {
 }
 
 // What the pupil typed, made safe for a spreadsheet: one that opens the file would take a cell
-// beginning with = + - @ as a formula to run, so such a text (and one that already begins with
-// the guard ') gets a leading ' that shows instead. The reader takes it off again.
+// beginning with = + - @ as a formula to run, also after the blanks and invisible characters it
+// trims on import, so such a text (and one that already begins with the guard ') gets a
+// leading ' that shows instead. The reader takes it off again.
 std::string guarded(const std::string& typed) {
-    if (!typed.empty() && std::string_view("=+-@\t\r'").find(typed.front()) != std::string_view::npos)
-        return "'" + typed;
+    if (typed.starts_with('\'')) return "'" + typed;
+    for (std::size_t at = 0; at < typed.size();) {
+        const std::size_t here = at;
+        const auto character = next_character(typed, at);
+        if (!character) return typed;
+        if (is_blank(*character) || is_invisible(*character) || *character == '\t' ||
+            *character == '\r' || *character == '\n')
+            continue;
+        return std::string_view("=+-@").find(typed[here]) != std::string_view::npos ? "'" + typed
+                                                                                    : typed;
+    }
     return typed;
 }
 
-std::string unguarded(const std::string& cell) {
-    return cell.starts_with('\'') ? cell.substr(1) : cell;
+std::string unguarded(std::string_view cell) {
+    return std::string(cell.starts_with('\'') ? cell.substr(1) : cell);
 }
 
 std::string yes_no(std::optional<bool> value, const char* yes, const char* no) {
@@ -114,7 +145,7 @@ std::vector<std::string> row_start(const Row& row, const char* kind) {
     return fields;
 }
 
-std::optional<long long> whole_number(const std::string& text) {
+std::optional<long long> whole_number(std::string_view text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
@@ -123,7 +154,7 @@ std::optional<long long> whole_number(const std::string& text) {
 }
 
 // The words for true and false as such, "" as nothing; false when the text is neither.
-bool read_judgement(const std::string& text, const char* yes, const char* no,
+bool read_judgement(std::string_view text, const char* yes, const char* no,
                     std::optional<bool>& judgement) {
     judgement.reset();
     if (text == yes) judgement = true;
@@ -133,29 +164,52 @@ bool read_judgement(const std::string& text, const char* yes, const char* no,
 
 // A row of `Row`'s kind for the run that started at `started`, the rest to be read.
 template <typename Row>
-Row row_of_run(const std::string& started, const std::string& pupil, const std::string& run) {
+Row row_of_run(std::string_view started, std::string pupil, std::string_view run) {
     Row row;
     row.started = started;
-    row.pupil = pupil;
+    row.pupil = std::move(pupil);
     row.run = run;
     return row;
 }
 
-// A run's name is letters, digits and dashes, so that it never needs quoting or a guard.
-bool is_run_name(const std::string& run) {
-    return run.size() <= 64 && run.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                     "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
-                                   std::string::npos;
+// Whether every character of `text` is one `allowed` takes; a loop of its own, since
+// find_first_not_of searches the set for every character and every row has these.
+template <typename Allowed>
+bool all_of(std::string_view text, Allowed allowed) {
+    for (const char c : text)
+        if (!allowed(c)) return false;
+    return true;
 }
 
-ReadRow read_question(const std::vector<std::string>& fields, QuestionRow row) {
+bool is_lower_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// A run's name is letters, digits and dashes, so that it never needs quoting or a guard.
+bool is_run_name(std::string_view run) {
+    return run.size() <= 64 && all_of(run, [](char c) {
+               return is_lower_or_digit(c) || (c >= 'A' && c <= 'Z') || c == '-';
+           });
+}
+
+// Whether `pupil` may be a pupil's name; the rows of a run repeat their pupil, so the last
+// name found good is remembered.
+bool is_pupils_name(const std::string& pupil) {
+    thread_local std::string last_good;
+    if (pupil == last_good) return true;
+    if (!pupil_name_problem(pupil).empty()) return false;
+    last_good = pupil;
+    return true;
+}
+
+using Fields = std::vector<std::string_view>;
+
+ReadRow read_question(const Fields& fields, QuestionRow row) {
     const auto question = whole_number(fields[question_column]);
     // Any number the screens give: a generated set has more questions than the lesson.
     if (!question || *question < 1 || *question > 1000) return DamagedRow{"no question number"};
     row.question = static_cast<int>(*question);
     if (fields.size() > problem_column) row.problem = fields[problem_column];
     for (int stage = 0; stage < most_stages; ++stage) {
-        const std::string& answer = fields[first_answer_column + 2 * stage];
+        const std::string_view answer = fields[first_answer_column + 2 * stage];
         std::optional<bool> right;
         if (!read_judgement(fields[first_answer_column + 2 * stage + 1], "right", "wrong", right))
             return DamagedRow{"a stage is neither right nor wrong"};
@@ -167,15 +221,15 @@ ReadRow read_question(const std::vector<std::string>& fields, QuestionRow row) {
     return row;
 }
 
-ReadRow read_end(const std::vector<std::string>& fields, EndRow row) {
+ReadRow read_end(const Fields& fields, EndRow row) {
     const auto how = how_ended_from(fields[ended_column]);
     const auto tried = whole_number(fields[tried_column]);
     const auto correct = whole_number(fields[correct_column]);
     const auto seconds = whole_number(fields[seconds_column]);
     if (!how || !tried || !correct || !seconds || *correct > *tried || *tried > 1000)
         return DamagedRow{"the end of the run is unreadable"};
-    const std::string& screen = fields[ended_at_column];
-    if (screen.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
+    const std::string_view screen = fields[ended_at_column];
+    if (!all_of(screen, [](char c) { return is_lower_or_digit(c) || c == '_'; }))
         return DamagedRow{"no screen routine's name"};
     row.how = *how;
     row.screen = screen;
@@ -195,11 +249,17 @@ ReadRow read_end(const std::vector<std::string>& fields, EndRow row) {
 std::string pupil_name_problem(std::string_view name) {
     if (name.empty()) return "the pupil's name is empty";
     std::size_t characters = 0;
+    bool only_blanks = true;
     for (std::size_t at = 0; at < name.size(); ++characters) {
         const auto character = next_character(name, at);
         if (!character) return "the pupil's name is not UTF-8 text";
         if (is_control(*character)) return "the pupil's name holds a control character";
+        if (is_invisible(*character))
+            return "the pupil's name holds an invisible character (a direction mark, a zero-width "
+                   "character or a line separator)";
+        only_blanks = only_blanks && is_blank(*character);
     }
+    if (only_blanks) return "the pupil's name is nothing but spaces";
     if (characters > longest_pupil_name)
         return "the pupil's name is longer than " + std::to_string(longest_pupil_name) + " characters";
     return {};
@@ -213,7 +273,7 @@ std::string run_key(const std::string& started, const std::string& pupil, const 
 std::string header_line() { return csv_line(column_names()); }
 
 std::string row_line(const QuestionRow& row) {
-    auto fields = row_start(row, "question");
+    auto fields = row_start(row, row.practice ? "practice" : "question");
     fields[question_column] = std::to_string(row.question);
     fields[problem_column] = row.problem;
     for (int stage = 0; stage < most_stages; ++stage) {
@@ -239,26 +299,31 @@ std::string row_line(const EndRow& row) {
 }
 
 ReadRow read_row(std::string_view line) {
-    const auto fields = csv_fields(line);
-    if (!fields) return DamagedRow{"not well-formed CSV"};
+    // Kept from row to row with their room: reading a row of a large record copies little.
+    thread_local Fields fields;
+    thread_local std::string unescaped;
+    if (!split_csv_fields(line, fields, unescaped)) return DamagedRow{"not well-formed CSV"};
     // Any version's header names its first column so.
-    if (!fields->empty() && fields->front() == column_names().front()) return HeaderRow{};
-    const auto format = fields->empty() ? std::nullopt : whole_number(fields->front());
+    if (fields.front() == column_names().front()) return HeaderRow{};
+    const auto format = whole_number(fields.front());
     if (!format || *format < 1) return DamagedRow{"no format number"};
     // Format 1 has its columns exactly, format 2 at least its own: a later one may add more.
-    if (*format == 1 ? fields->size() != format_1_column_count : fields->size() < column_count)
+    if (*format == 1 ? fields.size() != format_1_column_count : fields.size() < column_count)
         return DamagedRow{"columns missing"};
-    if (!is_start_time((*fields)[started_column])) return DamagedRow{"no start time"};
-    const std::string started = (*fields)[started_column];
-    const std::string pupil = unguarded((*fields)[pupil_column]);
-    if (!pupil.empty() && !pupil_name_problem(pupil).empty()) return DamagedRow{"no pupil's name"};
-    const std::string run = *format == 1 ? std::string() : (*fields)[run_column];
+    const std::string_view started = fields[started_column];
+    if (!is_start_time(started)) return DamagedRow{"no start time"};
+    std::string pupil = unguarded(fields[pupil_column]);
+    if (!pupil.empty() && !is_pupils_name(pupil)) return DamagedRow{"no pupil's name"};
+    const std::string_view run = *format == 1 ? std::string_view() : fields[run_column];
     if (!is_run_name(run)) return DamagedRow{"no run's name"};
-    const std::string& kind = (*fields)[row_column];
-    if (kind == "question")
-        return read_question(*fields, row_of_run<QuestionRow>(started, pupil, run));
-    if (kind == "end") return read_end(*fields, row_of_run<EndRow>(started, pupil, run));
-    return DamagedRow{"neither a question nor an end"};
+    const std::string_view kind = fields[row_column];
+    if (kind == "question" || kind == "practice") {
+        auto question = row_of_run<QuestionRow>(started, std::move(pupil), run);
+        question.practice = kind == "practice";
+        return read_question(fields, std::move(question));
+    }
+    if (kind == "end") return read_end(fields, row_of_run<EndRow>(started, std::move(pupil), run));
+    return DamagedRow{"neither a question, a practice question nor an end"};
 }
 
 }  // namespace lesson

@@ -29,6 +29,7 @@ struct QuestionRow {
     std::string problem;  // the sum set, "6 2/5 - 2 3/5"; format 1 rows have none
     std::array<std::optional<Stage>, most_stages> stages;  // those asked, from the first
     std::optional<bool> counted_correct;                     // nothing when left before the mark
+    bool practice = false;  // a question of a practice set (`row` is "practice")
 };
 
 enum class HowEnded { finished, escape, window_closed, signal, input_ended, no_display, error };
@@ -50,8 +51,9 @@ struct DamagedRow {
     std::string why;
 };
 
-// Why `name` cannot be a pupil's name, or empty: it must be UTF-8, 1 to 64 characters, with
-// no control characters.
+// Why `name` cannot be a pupil's name, or empty: it must be UTF-8, 1 to 64 characters, not
+// all spaces, with no control characters, direction marks, zero-width characters or line
+// separators, so that two pupils never look alike.
 std::string pupil_name_problem(std::string_view name);
 
 // Each with its CR LF.

@@ -14,6 +14,8 @@ constexpr lesson::OptionSpec options[] = {
     {"trace", "FILE", "write the trace"},
     {"window", "", "start in a window"},
     {"summary", "FILE", "print a summary", true},
+    {"report", "FILE", "write a report", true, true},
+    {"merge", "FILE", "merge files", false, true},
 };
 constexpr lesson::ProgramSpec program{"prog", "[OPTION]...", "Does things.", options};
 
@@ -47,6 +49,42 @@ TEST(CommandLine, an_optional_value_is_taken_only_from_an_argument_that_is_no_op
     EXPECT_TRUE(parse({"--summary"}).options.has("summary"));
 }
 
+TEST(CommandLine, operands_anywhere_belong_to_the_option_that_takes_several_values) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {{"--report"}, {}},
+        {{"--report", "a.csv"}, {"a.csv"}},
+        {{"--report", "a.csv", "b.csv", "--trace", "t", "c"}, {"a.csv", "b.csv", "c"}},
+        {{"x.csv", "--report", "--window", "y.csv"}, {"x.csv", "y.csv"}},
+        {{"--report=a.csv", "b.csv"}, {"a.csv", "b.csv"}},
+        // After "--" every argument is an operand, even one that looks like an option.
+        {{"--report", "--", "-a.csv", "--window"}, {"-a.csv", "--window"}},
+        {{"--merge", "a", "b"}, {"a", "b"}},
+    };
+    for (const auto& [arguments, files] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const auto parsed = parse(arguments);
+        ASSERT_EQ(parsed.error, "");
+        const std::string_view option = arguments[0] == "--merge" ? "merge" : "report";
+        EXPECT_TRUE(parsed.options.has(option));
+        EXPECT_EQ(parsed.options.values(option), files);
+    }
+    const Refused refused[] = {
+        {{"--report", "a", "--merge", "b"}, "options '--report' and '--merge' exclude each other"},
+        {{"--report", "a", "-b"}, "unexpected argument '-b'"},
+        {{"--report", "--", ""}, "unexpected argument ''"},
+        {{"--merge"}, "option '--merge' needs a value (FILE)"},
+        {{"--window", "a.csv"}, "unexpected argument 'a.csv'"},
+    };
+    for (const auto& [arguments, error] : refused) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        EXPECT_EQ(parse(arguments).error, error);
+    }
+}
+
 TEST(CommandLine, help_and_version_are_understood_by_every_program) {
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--version"}).version);
@@ -76,8 +114,8 @@ TEST(CommandLine, every_error_names_the_bad_argument) {
 TEST(CommandLine, the_usage_lists_every_option_with_its_value) {
     const std::string usage = lesson::usage_text(program);
     EXPECT_EQ(usage.rfind("usage: prog [OPTION]...\nDoes things.\n", 0), 0u) << usage;
-    for (const char* line : {"  --trace FILE", "  --window", "  --summary [FILE]", "  --help",
-                             "  --version"})
+    for (const char* line : {"  --trace FILE", "  --window", "  --summary [FILE]",
+                             "  --report [FILE]...", "  --merge FILE...", "  --help", "  --version"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
 

@@ -115,6 +115,32 @@ TEST(ResultsCsv, answers_with_commas_quotes_and_79_characters_round_trip_through
     }
 }
 
+TEST(ResultsCsv, the_formula_guard_looks_past_the_blanks_a_spreadsheet_trims) {
+    struct Case {
+        std::string typed;
+        bool guarded;
+    };
+    const Case cases[] = {
+        {"=1+1", true}, {"+7", true}, {"-7", true}, {"@SUM(A1)", true}, {"'x", true},
+        {" =1+1", true}, {"\t+7", true}, {"  \t -7", true},
+        {"\u00a0=1+1", true},        // a no-break space
+        {"\u3000@x", true},          // an ideographic space
+        {"\u2003\u200b=1", true},   // an em space and a zero-width space
+        {"7", false}, {" 7", false}, {"1 3/4", false}, {"7=7", false}, {"\u00a07", false},
+        {"", false}, {"   ", false},
+    };
+    for (const auto& [typed, guarded] : cases) {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        const std::string line = lesson::row_line(question_with_first_answer(typed));
+        const auto fields = lesson::csv_fields(line.substr(0, line.size() - 2));
+        ASSERT_TRUE(fields);
+        EXPECT_EQ(fields->at(5), guarded ? "'" + typed : typed);
+        // The reader takes the guard off again.
+        const auto row = std::get<lesson::QuestionRow>(lesson::read_row(line.substr(0, line.size() - 2)));
+        EXPECT_EQ(row.stages[0]->answer, typed);
+    }
+}
+
 TEST(ResultsFile, the_header_goes_only_into_a_new_or_empty_file_and_other_content_stays) {
     TempFolder folder;
     const fs::path fresh = folder.path / "fresh.csv";
@@ -183,7 +209,7 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
         "1,2026-12-22T09:30:00+01:00,\"Ben, B.\",end,,,,,,,,,,,escape,ask_question_3,2,1,50,431\r\n"
         "1,2026-12-22T10:00:00+01:00,Ann,end,,,,,,,,,,,several,show_title,0,0,,5\r\n"
         // a later format adds a column at the end; what this one knows of it is read
-        "2,2026-12-22T10:15:00+01:00,,end,,,,,,,,,,,window-closed,show_example_2,0,0,,60,extra\r\n"
+        "3,2026-12-22T10:15:00+01:00,,end,,,,,,,,,,,window-closed,show_example_2,0,0,,60,r1,,,extra\r\n"
         // the end row never came: the questions' rows tell the score so far
         "1,2026-12-22T11:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
         "1,2026-12-22T11:00:00+01:00,Ann,question,2,5,wrong,,,,,,,no,,,,,,\r\n";
@@ -237,7 +263,9 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     platform::HeadlessBackend backend(no_keys);
     const lesson::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
     const lesson::ProgramSpec program{"test", "", "", {}};
-    const int status = lesson::run_recorded(program, {lesson::default_results_path(), "Ann"},
+    const int status = lesson::run_recorded(program,
+                                            {lesson::default_results_path(), "Ann",
+                                             lesson::RecordPlace::own, ""},
                                             backend, clock, [] {});
     EXPECT_EQ(status, 0);
     const fs::path made = folder.path / "share" / "fractions-lesson";
@@ -246,7 +274,7 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(file_text(made / "results.csv"),
               lesson::header_line() +
-                  "1,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0\r\n");
+                  "2,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,\r\n");
 }
 
 TEST(PupilName, any_utf8_text_up_to_64_characters_without_control_characters) {
@@ -269,6 +297,20 @@ TEST(PupilName, any_utf8_text_up_to_64_characters_without_control_characters) {
         {"\xc0\xaf", false},        // an overlong form
         {"\xed\xa0\x80", false},    // a surrogate
         {"\xe2\x82", false},        // cut short
+        {"Ann\u202eB", false},      // a right-to-left override
+        {"\u2066Ann\u2069", false}, // a direction isolate
+        {"Ann\u200fB", false},      // a right-to-left mark
+        {"An\u200bn", false},       // a zero-width space
+        {"An\u200dn", false},       // a zero-width joiner
+        {"\ufeffAnn", false},       // a zero-width no-break space
+        {"Ann\u2028B", false},      // a line separator
+        {"Ann\u2029", false},       // a paragraph separator
+        {"Ann\u00adB", false},      // a soft hyphen
+        {" ", false},
+        {"  \u00a0\u3000 ", false}, // nothing but spaces of several kinds
+        {"\u3164", false},          // a Hangul filler, drawn blank
+        {" Ann ", true},
+        {"Ann\u00a0Lee", true},
     };
     for (const auto& [name, fine] : cases) {
         SCOPED_TRACE(name);

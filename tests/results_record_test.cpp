@@ -34,7 +34,9 @@ const std::string clock_option = " --clock 2026-12-22T10:00:00+01:00";
 const std::string header =
     "format,started,pupil,row,question,answer_1,stage_1,answer_2,stage_2,answer_3,stage_3,"
     "answer_4,stage_4,question_correct,ended,ended_at,questions_tried,questions_correct,percent,"
-    "seconds";
+    "seconds,run,problem,seed";
+// The run's name that --clock gives, in the `run` column of each of its rows.
+const std::string run_name = "fixed-202612221000000100";
 
 struct RecordedRun {
     testing_support::ReplayRun run;
@@ -75,33 +77,37 @@ std::string keys_up_to_question(std::size_t count) {
 TEST(ResultsRecord, the_all_right_path_has_a_row_per_question_and_an_end_row) {
     const auto recorded = run_recorded(testing_support::keys_all_right(), "--pupil Ann");
     ASSERT_EQ(recorded.run.status, 0) << recorded.run.error_output;
-    const std::string run = "1,2026-12-22T10:00:00+01:00,Ann,";
+    const std::string run = "2,2026-12-22T10:00:00+01:00,Ann,";
+    // Each question row ends with the run's name and the sum the question set.
+    auto sum = [](const char* problem) { return ",,,,,,," + run_name + "," + problem + ","; };
     EXPECT_EQ(recorded.lines, (std::vector<std::string>{
         header,
-        run + "question,1,7,right,4/5,right,3,right,,,yes,,,,,,",
-        run + "question,2,11,right,6/8,right,1,right,1 3/4,right,yes,,,,,,",
-        run + "question,3,17,right,10/12,right,2,right,2 5/6,right,yes,,,,,,",
-        run + "question,4,13,right,6/8,right,2,right,2 3/4,right,yes,,,,,,",
-        run + "question,5,7,right,3/5,right,4,right,,,yes,,,,,,",
-        run + "question,6,11,right,4/8,right,2,right,2 1/2,right,yes,,,,,,",
-        run + "question,7,7,right,2/6,right,2,right,2 1/3,right,yes,,,,,,",
-        run + "question,8,9,right,6/7,right,2,right,,,yes,,,,,,",
-        run + "question,9,13,right,6/10,right,2,right,2 3/5,right,yes,,,,,,",
-        run + "question,10,5,right,2/4,right,3,right,3 1/2,right,yes,,,,,,",
+        run + "question,1,7,right,4/5,right,3,right,,,yes" + sum("6 2/5 - 2 3/5"),
+        run + "question,2,11,right,6/8,right,1,right,1 3/4,right,yes" + sum("5 3/8 - 3 5/8"),
+        run + "question,3,17,right,10/12,right,2,right,2 5/6,right,yes" + sum("6 5/12 - 3 7/12"),
+        run + "question,4,13,right,6/8,right,2,right,2 3/4,right,yes" + sum("4 5/8 - 1 7/8"),
+        run + "question,5,7,right,3/5,right,4,right,,,yes" + sum("6 2/5 - 1 4/5"),
+        run + "question,6,11,right,4/8,right,2,right,2 1/2,right,yes" + sum("5 3/8 - 2 7/8"),
+        run + "question,7,7,right,2/6,right,2,right,2 1/3,right,yes" + sum("5 1/6 - 2 5/6"),
+        run + "question,8,9,right,6/7,right,2,right,,,yes" + sum("4 2/7 - 1 3/7"),
+        run + "question,9,13,right,6/10,right,2,right,2 3/5,right,yes" + sum("6 3/10 - 3 7/10"),
+        run + "question,10,5,right,2/4,right,3,right,3 1/2,right,yes" + sum("6 1/4 - 2 3/4"),
         // The virtual waits of the whole lesson come to 105 s.
-        run + "end,,,,,,,,,,,finished,show_score,10,10,100,105",
+        run + "end,,,,,,,,,,,finished,show_score,10,10,100,105," + run_name + ",,",
     }));
 }
 
 TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
     // Question 2 has four stages; the wrong answer is the right one with a space after it.
-    const std::string row = "1,2026-12-22T10:00:00+01:00,,question,2,";
-    const std::string end = "1,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
+    const std::string row = "2,2026-12-22T10:00:00+01:00,,question,2,";
+    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8,";
+    const std::string end = "2,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
+    const std::string end_end = "," + run_name + ",,";
     const std::vector<std::string> expected[] = {
-        {row + "\"11 \",wrong,,,,,,,no,,,,,,", end + "2"},
-        {row + "11,right,\"6/8 \",wrong,,,,,no,,,,,,", end + "8"},
-        {row + "11,right,6/8,right,\"1 \",wrong,,,no,,,,,,", end + "10"},
-        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no,,,,,,", end + "11"},
+        {row + "\"11 \",wrong,,,,,,,no" + row_end, end + "2" + end_end},
+        {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end, end + "8" + end_end},
+        {row + "11,right,6/8,right,\"1 \",wrong,,,no" + row_end, end + "10" + end_end},
+        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no" + row_end, end + "11" + end_end},
     };
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage + 1);
@@ -120,18 +126,19 @@ TEST(ResultsRecord, a_run_left_halfway_keeps_the_rows_so_far_and_says_where_it_e
         std::size_t question_rows;
         std::string last_rows;  // the rows after the questions answered right, joined by "|"
     };
-    const std::string run = "1,2026-12-22T10:00:00+01:00,Ann,";
+    const std::string run = "2,2026-12-22T10:00:00+01:00,Ann,";
+    const std::string end_end = "," + run_name + ",,";
     std::string escape_at_question_4 = keys_up_to_question(4);
     escape_at_question_4.back() = '\x1b';
     const Case cases[] = {
         {"ESC at question 4's closing pause", escape_at_question_4, 4,
-         run + "end,,,,,,,,,,,escape,ask_question_4,4,4,100,58"},
+         run + "end,,,,,,,,,,,escape,ask_question_4,4,4,100,58" + end_end},
         {"ESC at the third pause of example 2", "k" "k" "kkkkk" "kk\x1b", 0,
-         run + "end,,,,,,,,,,,escape,show_example_2,0,0,,13"},
+         run + "end,,,,,,,,,,,escape,show_example_2,0,0,,13" + end_end},
         // The keys end where question 3 asks for its third stage: its first two were right.
         {"keys ending inside question 3", keys_up_to_question(2) + "17\n10/12\n", 2,
-         run + "question,3,17,right,10/12,right,,,,,,,,,,,|" + run +
-             "end,,,,,,,,,,,input-ended,ask_question_3,2,2,100,50"},
+         run + "question,3,17,right,10/12,right,,,,,,,,,,,," + run_name + ",6 5/12 - 3 7/12,|" +
+             run + "end,,,,,,,,,,,input-ended,ask_question_3,2,2,100,50" + end_end},
     };
     for (const auto& [what, keys, question_rows, last_rows] : cases) {
         SCOPED_TRACE(what);
@@ -167,7 +174,7 @@ TEST(ResultsRecord, typed_answers_come_back_from_pythons_csv_reader_as_typed) {
     ASSERT_EQ(rows.size(), 1 + typed.size() + 1);
     for (std::size_t i = 0; i < typed.size(); ++i) {
         SCOPED_TRACE(typed[i]);
-        ASSERT_EQ(rows[1 + i].size(), 20u);
+        ASSERT_EQ(rows[1 + i].size(), 23u);
         EXPECT_EQ(rows[1 + i][2], "Zoë \"Z\", class 3");
         // A spreadsheet would run "=1+1"; the record keeps it behind a ' that shows instead.
         EXPECT_EQ(rows[1 + i][5], typed[i] == "=1+1" ? "'=1+1" : typed[i]);
@@ -275,6 +282,14 @@ TEST(ResultsRecord, three_pupils_in_a_row_are_each_shown_by_the_lessons_summary)
         std::string("'") + LESSON + "' --results-summary " + quoted_path(file) + " > /dev/full 2>&1";
     const int full = std::system(to_a_full_disk.c_str());
     EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 3) << "a summary lost to a full disk";
+    // A record that cannot be read has a status of its own: 1 would say that the pupil left.
+    const std::string missing = std::string("'") + LESSON + "' --results-summary " +
+                                quoted_path(folder.path / "none.csv") + " 2> " +
+                                quoted_path(folder.path / "err");
+    const int unreadable = std::system(missing.c_str());
+    EXPECT_TRUE(WIFEXITED(unreadable) && WEXITSTATUS(unreadable) == 4) << "an unreadable record";
+    EXPECT_TRUE(file_text(folder.path / "err").starts_with("lesson: cannot read the results file "))
+        << file_text(folder.path / "err");
     EXPECT_EQ(file_text(folder.path / "out"),
               "Ann\n"
               "  date        time    correct  percent  how it ended\n"

@@ -26,9 +26,11 @@ TEST(WindowOpening, no_visible_display_says_so_plainly_then_why_and_ends_with_25
         const auto run = testing_support::run_lesson_program("", c.environment);
         EXPECT_EQ(run.status, 255);
         EXPECT_EQ(run.output, "BGI Error: Graphics not initialized (use 'initgraph')\n");
-        const std::string plain = "no graphical display: start the lesson from a desktop session\n";
+        // Both lines start with the name the program was started by.
+        const std::string plain = "lesson: no graphical display: start the lesson from a desktop session\n";
         ASSERT_EQ(run.error_output.substr(0, plain.size()), plain) << run.error_output;
         const std::string reason = run.error_output.substr(plain.size());
+        EXPECT_TRUE(reason.starts_with("lesson: ")) << reason;
         EXPECT_NE(reason.find(c.why), std::string::npos) << reason;
         EXPECT_EQ(reason.find('\n'), reason.size() - 1) << "more than one line after it: " << reason;
     }

@@ -16,12 +16,24 @@
   const coverPrompt = document.getElementById('cover-prompt');
   const ended = document.getElementById('ended');
   const restartButton = document.getElementById('restart');
+  const morePracticeButton = document.getElementById('more-practice');
   const leaveButton = document.getElementById('leave');
   const fullScreenButton = document.getElementById('full-screen');
   const answerField = document.getElementById('answer-field');
 
-  const clock = new LessonClock(document, { nowait: new URLSearchParams(location.search).has('nowait') });
+  const query = new URLSearchParams(location.search);
+  const clock = new LessonClock(document, { nowait: query.has('nowait') });
   const input = new LessonInput(body);
+
+  const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
+  // ?practice runs a practice set instead of the lesson, &seed=N (0 to 4294967295) that set;
+  // without a seed, or with one out of range, each start gets a new set.
+  function askedSeed() {
+    if (!query.has('practice')) return -1;
+    const given = query.get('seed') ?? '';
+    return /^[0-9]{1,10}$/.test(given) && Number(given) <= 0xFFFFFFFF ? Number(given) : newSeed();
+  }
+  let practiceSeed = askedSeed();
 
   let startLesson;
   const startGiven = new Promise((resolve) => { startLesson = resolve; });
@@ -53,6 +65,7 @@
       context.fillStyle = '#000';
       context.fillRect(0, 0, width, height);
     },
+    practiceSeed() { return practiceSeed; },
     lessonEnded() {
       body.dataset.lesson = 'ended';
       ended.hidden = false;
@@ -83,9 +96,11 @@
     }
   }
 
-  function restart() {
+  // "Start again" runs what the address asks for; "More practice" a new practice set.
+  function restart(seed) {
+    practiceSeed = seed;
     ended.hidden = true;
-    restartButton.blur();
+    document.activeElement?.blur();
     body.dataset.lesson = 'running';
     runLesson();
   }
@@ -161,7 +176,8 @@
   document.getElementById('stage').addEventListener('click', onStageClick);
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
-  restartButton.addEventListener('click', restart);
+  restartButton.addEventListener('click', () => restart(askedSeed()));
+  morePracticeButton.addEventListener('click', () => restart(newSeed()));
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);

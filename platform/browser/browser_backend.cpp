@@ -35,6 +35,9 @@ EM_JS(void, page_close_surface, (), { Module.page.closeSurface(); });
 
 EM_JS(void, page_say_ended, (), { Module.page.lessonEnded(); });
 
+// A double holds every seed; -1 when the page asks for the lesson.
+EM_JS(double, page_practice_seed, (), { return Module.page.practiceSeed(); });
+
 }  // namespace
 
 namespace platform {
@@ -89,6 +92,12 @@ void BrowserBackend::show(std::optional<int> caret_x) {
     if (!surface_) return;
     frame_.compose(*surface_, caret_x);
     page_present(frame_.bytes(), BrowserFrame::byte_count);
+}
+
+std::optional<std::uint32_t> BrowserBackend::practice_seed() const {
+    const double seed = page_practice_seed();
+    if (seed < 0) return std::nullopt;
+    return static_cast<std::uint32_t>(seed);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // idles meanwhile); none settles before the pupil has started the lesson on the page's cover.
 // Only keys pressed while the lesson asks for one count: the page drops the others, and a
 // held key gives one key at a pause.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
 
     // Tells the page that the lesson is over, with a way to start it again.
     void say_lesson_ended();
+    // The seed of the practice set the page asks for instead of the lesson (its address says
+    // ?practice, or its "More practice" button was pressed), or none.
+    std::optional<std::uint32_t> practice_seed() const;
 
 private:
     // Shows the surface on the canvas, with the caret at `caret_x` when given.

@@ -101,7 +101,7 @@ const toolkit::PixelBuffer& ScreenRun::frame_before(const std::string& prefix,
 
 ScreenRun run_screen(void (*routine)(), const std::string& keys) {
     // A routine of the lesson's table runs as its entry there; any other as a screen of its own.
-    lesson::LessonScreen alone{{"screen_under_test"}, routine, ""};
+    lesson::LessonScreen alone{{"screen_under_test", 0, ""}, routine, ""};
     for (const lesson::LessonScreen& screen : lesson::lesson_screens())
         if (screen.routine == routine) alone = screen;
     return run_from_fresh_state([alone] { run_one_screen(alone); }, keys);

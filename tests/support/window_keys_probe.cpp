@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
     PrintedTrace trace;
     toolkit::set_event_log(&trace);
     const auto screen = scenario == "example-1" ? show_example_1 : two_answers_then_a_pause;
-    const lesson::LessonScreen probe_screen{{scenario}, screen, ""};
+    const lesson::LessonScreen probe_screen{{scenario, 0, ""}, screen, ""};
     return toolkit::run_to_end([&probe_screen] { run_one_screen(probe_screen); });
 }

@@ -6,8 +6,11 @@
 #include <variant>
 
 #include "cli/command_line.h"
+#include "cli/practice_options.h"
 #include "lesson/lesson_sequence.h"
 #include "record/results_clock.h"
+#include "record/class_folder.h"
+#include "record/record_reading.h"
 #include "record/results_setup.h"
 #include "platform/headless_backend.h"
 #include "toolkit/program_name.h"
@@ -23,7 +26,13 @@ constexpr lesson::OptionSpec options[] = {
     {"screen", "ROUTINE", "run one screen routine (show_title .. show_score) instead of the lesson"},
     lesson::pupil_option,
     lesson::results_option,
+    lesson::results_report_option,
+    lesson::report_output_option,
     {"clock", "TIME", "start the record's run at TIME (2026-12-22T10:00:00+01:00), timed by the waits"},
+    lesson::practice_option,
+    lesson::questions_option,
+    {lesson::seed_option_name, "N", "the practice set to run, 0 to 4294967295 (default 1)"},
+    lesson::denominators_option,
 };
 constexpr lesson::ProgramSpec program{
     "lesson-replay", "[OPTION]... < KEYS",
@@ -46,9 +55,26 @@ int main(int argc, char** argv) {
     if (given.has("clock") && !lesson::is_start_time(given.value("clock")))
         return lesson::report_usage_error(
             program, "'" + given.value("clock") + "' is no time like 2026-12-22T10:00:00+01:00");
-    const auto record = lesson::record_settings(given, "");
+    // The replay tool keeps a record only in the file it is given, of the pupil it is told:
+    // its records are to be compared byte for byte, whoever runs it.
+    const lesson::RecordDefaults defaults{"", "", lesson::class_folder()};
+    const auto reading = lesson::record_reading(given, defaults);
+    if (const auto* error = std::get_if<std::string>(&reading))
+        return lesson::report_usage_error(program, *error);
+    const auto& read_instead = std::get<lesson::RecordReading>(reading);
+    if (read_instead.kind != lesson::RecordReading::Kind::none)
+        return lesson::run_record_reading(std::string(lesson::shown_name(program)), read_instead);
+    auto record = lesson::record_settings(given, defaults);
     if (const auto* error = std::get_if<std::string>(&record))
         return lesson::report_usage_error(program, *error);
+    // The replay tool's runs stay the same from one run to the next: seed 1 unless given.
+    const auto practice = lesson::practice_settings(given, 1);
+    if (const auto* error = std::get_if<std::string>(&practice))
+        return lesson::report_usage_error(program, *error);
+    const auto& practice_set = std::get<std::optional<lesson::PracticeSettings>>(practice);
+    if (practice_set && chosen_screen)
+        return lesson::report_usage_error(program, "'--practice' and '--screen' exclude each other");
+    if (practice_set) std::get<lesson::RecordSettings>(record).seed = practice_set->seed;
     try {
         tools::TraceRecorder recorder(given.value("trace"), given.value("frames"),
                                       toolkit::surface_pixels());
@@ -67,8 +93,10 @@ int main(int argc, char** argv) {
         // One screen starts from the program's own fresh state: this process runs nothing else.
         const int status = lesson::run_recorded(
             program, std::get<lesson::RecordSettings>(record), backend, clock,
-            [chosen_screen] {
-                if (chosen_screen)
+            [chosen_screen, &practice_set] {
+                if (practice_set)
+                    lesson::run_practice(*practice_set);
+                else if (chosen_screen)
                     run_one_screen(*chosen_screen);
                 else
                     run_lesson();

@@ -185,3 +185,42 @@ function setHidden(page, hidden) {
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
 }
+
+// Answers every stage with "0", so that each question slips at once and shows its solution.
+async function slipThrough(page) {
+  let keys = '';
+  for (let seen = 0; ;) {
+    const ask = await nextAsk(page, seen);
+    if (ask.kind === 'ended') return keys;
+    if (ask.kind === 'key') {
+      await page.keyboard.press('k');
+      keys += 'k';
+    } else {
+      await page.keyboard.type('0');
+      await page.keyboard.press('Enter');
+      keys += '0\n';
+    }
+    seen = ask.asks;
+  }
+}
+
+test('?practice&seed=N runs the replay tool\'s practice set, and "More practice" starts a new one', async () => {
+  const { page, errors, context } = await newLesson(`${shared.server.url}?nowait&practice&seed=3`);
+  await page.keyboard.press('Space');
+  const keys = await slipThrough(page);
+  const replay = replayFrames(keys, ['--practice', '--seed', '3']);
+  assert.equal(replay.status, 0);
+  assert.deepEqual(await frames(page), replay.frames);
+
+  const buttons = await page.$$eval('#ended button', (all) => all.map((button) => button.textContent));
+  assert.deepEqual(buttons, ['Start again', 'More practice']);
+  await page.evaluate(() => { window.lessonFrames = []; });
+  await page.click('#more-practice');
+  await slipThrough(page);
+  // Every set opens with the same card; the questions after it are another set's.
+  const again = await frames(page);
+  assert.equal(again[0], replay.frames[0]);
+  assert.ok(await page.isVisible('#ended'));
+  assert.deepEqual(errors, []);
+  await context.close();
+});

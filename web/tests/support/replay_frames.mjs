@@ -62,12 +62,12 @@ function predictor(filter, left, up, upLeft) {
   }
 }
 
-// Runs the replay tool on `keys` (a string of bytes) and gives its exit status and the hashes
-// of its frames before each wait and read, in order.
-export function replayFrames(keys) {
+// Runs the replay tool on `keys` (a string of bytes), with `options` before them, and gives its
+// exit status and the hashes of its frames before each wait and read, in order.
+export function replayFrames(keys, options = []) {
   const folder = mkdtempSync(path.join(tmpdir(), 'lesson-frames-'));
   try {
-    const run = spawnSync(replayTool, ['--frames', folder], { input: Buffer.from(keys, 'latin1') });
+    const run = spawnSync(replayTool, ['--frames', folder, ...options], { input: Buffer.from(keys, 'latin1') });
     if (run.error) throw run.error;
     const frames = readdirSync(folder).filter((name) => /^\d{5}\.png$/.test(name)).sort();
     return {

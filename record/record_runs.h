@@ -1,0 +1,102 @@
+#pragma once
+// The runs of one record file or several, gathered in one pass over each: every line is read
+// once, what is kept is a few numbers per run, and a run's rows seen in two files (a desktop's
+// file and a download from a browser, say) count once, told apart by run_key().
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "record/results_rows.h"
+
+namespace lesson {
+
+// What a run's end row says, without what every row of the run repeats.
+struct RunEnd {
+    HowEnded how = HowEnded::finished;
+    std::string screen;
+    int tried = 0;
+    int correct = 0;
+    std::optional<std::uint32_t> seed;
+};
+
+struct RecordedRun {
+    std::string started;
+    std::string pupil;
+    // A practice set: its question rows are `practice` rows, or its end row has a seed.
+    bool practice = false;
+    int tried = 0;  // from its question rows, until its end row says
+    int correct = 0;
+    std::optional<RunEnd> end;
+    int last_question = 0;
+    std::vector<bool> questions_seen;  // by question number
+};
+
+class RecordRuns {
+public:
+    // Told of each question row the first time its run and question are seen.
+    using QuestionSeen = std::function<void(const QuestionRow&)>;
+    explicit RecordRuns(QuestionSeen question_seen = {}) : question_seen_(std::move(question_seen)) {}
+
+    // Reads the rows of one file. A damaged row is skipped with a note, "NAME: line N skipped:
+    // WHY"; a byte-order mark at the start, and lines ended by CR LF, LF or CR alone, are read
+    // as a spreadsheet writes them.
+    void read(std::istream& file, const std::string& name, std::ostream& notes);
+
+    // In the order each run was first seen.
+    const std::deque<RecordedRun>& runs() const { return runs_; }
+    long damaged_rows() const { return damaged_rows_; }
+
+private:
+    template <typename Row>
+    RecordedRun& run_of(const Row& row);
+    void add_row(std::string_view line, long line_number, const std::string& name,
+                 std::ostream& notes);
+
+    QuestionSeen question_seen_;
+    // A deque: it grows without copying what it holds, so a large record never needs room for
+    // its runs twice over.
+    std::deque<RecordedRun> runs_;
+    // Looked up by a row's `run` as it stands, without making a key of it.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> run_index_;
+    long damaged_rows_ = 0;
+};
+
+struct PupilRuns {
+    std::string pupil;  // empty for runs of no name
+    std::vector<const RecordedRun*> lessons;
+    std::vector<const RecordedRun*> practice;
+};
+// The pupils in the order first seen, each with their runs in the order first seen.
+std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs);
+
+// The score a run ended with, or the one its question rows tell so far: "8 of 10", and its
+// percentage (none when nothing was tried) as the score screen counts it.
+std::string score_text(const RecordedRun& run);
+std::optional<int> run_percent(const RecordedRun& run);
+// The percentage as "80%", or "-".
+std::string percent_text(const RecordedRun& run);
+// How the run ended, as the teacher reads it: "finished", "left by ESC at question 3", ...
+std::string how_it_ended(const RecordedRun& run);
+
+// The files that `paths` name: a file as itself, a folder as the .csv files in it, by name.
+// A path that is neither is kept, so that reading it says why.
+std::vector<std::string> record_files(const std::vector<std::string>& paths);
+
+// Reads each file of `paths` into `runs`, notes to standard error. A file that cannot be read
+// is told there too, "PROGRAM: cannot read the results file PATH (WHY)", and the rest are
+// read all the same; false when one could not be.
+bool read_record_files(const std::string& program, const std::vector<std::string>& paths,
+                       RecordRuns& runs);
+
+}  // namespace lesson

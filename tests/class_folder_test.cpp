@@ -1,0 +1,232 @@
+// Where a pupil's record goes on a shared machine: the class folder's setting, the pupil's
+// file in it made so that the teachers read it and no other pupil can change it or put
+// something in its place, the pupil's own file for all else, and the fallback that says so.
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "cli/command_line.h"
+#include "platform/headless_backend.h"
+#include "record/class_folder.h"
+#include "record/pupil_account.h"
+#include "record/results_clock.h"
+#include "record/results_rows.h"
+#include "record/results_setup.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::file_text;
+using testing_support::TempFolder;
+
+constexpr gid_t nobodys_group = 65534;
+constexpr uid_t nobody = 65534;
+
+struct Kept {
+    int status;
+    std::string warnings;
+};
+
+// A run of no questions recorded by `settings`, with what it said on standard error.
+Kept run_with(const lesson::RecordSettings& settings) {
+    std::istringstream no_keys;
+    platform::HeadlessBackend backend(no_keys);
+    const lesson::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
+    const lesson::ProgramSpec program{"lesson", "", "", {}};
+    testing::internal::CaptureStderr();
+    const int status = lesson::run_recorded(program, settings, backend, clock, [] {});
+    return {status, testing::internal::GetCapturedStderr()};
+}
+
+const std::string end_row =
+    "2,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,\r\n";
+
+struct stat status_of(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// A class folder made as the README's commands make it: set-group-ID and sticky, every pupil
+// may add a file, the teachers' group may read them all.
+fs::path make_class_folder(const fs::path& where, mode_t mode = 03773) {
+    const fs::path folder = where / "class";
+    fs::create_directory(folder);
+    EXPECT_EQ(::chmod(folder.c_str(), mode), 0);
+    return folder;
+}
+
+}  // namespace
+
+TEST(ClassFolder, is_set_by_a_line_of_the_settings_file) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"class-folder = /srv/class-3\n", "/srv/class-3"},
+        {"# the machine's settings\n  class-folder=/srv/a b  # room 4\nother = 1\n", "/srv/a b"},
+        {"class-folder = /srv/old\nclass-folder = /srv/new\n", "/srv/new"},
+        {"class-folder = relative/folder\n", ""},
+        {"class-folder =\n", ""},
+        {"classfolder = /srv/x\n", ""},
+        {"", ""},
+    };
+    for (const auto& [text, folder] : cases) {
+        SCOPED_TRACE(text);
+        std::istringstream settings(text);
+        EXPECT_EQ(lesson::class_folder_setting(settings), folder);
+    }
+}
+
+TEST(PupilAccount, the_full_name_else_the_login_name) {
+    struct Case {
+        std::string gecos, login, pupil;
+    };
+    const Case cases[] = {
+        {"Ann Lee,Room 3,,", "alee", "Ann Lee"},
+        {"Zoë Brandt", "zoe", "Zoë Brandt"},
+        {"", "ben", "ben"},
+        {",Room 3", "ben", "ben"},
+        {"   ", "ben", "ben"},                  // nothing but spaces is no name
+        {"A\u202eB", "ab", "ab"},               // nor one with a direction override
+        {std::string(65, 'x'), "long", "long"},
+        {"", "", ""},
+    };
+    for (const auto& [gecos, login, pupil] : cases) {
+        SCOPED_TRACE(gecos);
+        EXPECT_EQ(lesson::pupil_from_account(gecos, login), pupil);
+    }
+}
+
+TEST(ClassFolder, without_results_the_record_goes_to_the_pupils_file_in_it) {
+    TempFolder folder;
+    const lesson::RecordDefaults defaults{(folder.path / "own.csv").string(), "Ann",
+                                          (folder.path / "class").string()};
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string path;
+        lesson::RecordPlace place;
+    };
+    const std::string in_class = (folder.path / "class" / "x.csv").string();
+    const Case cases[] = {
+        {{}, lesson::class_file(defaults.class_folder), lesson::RecordPlace::class_folder},
+        {{"--results", "/tmp/r.csv"}, "/tmp/r.csv", lesson::RecordPlace::own},
+        {{"--results", in_class}, in_class, lesson::RecordPlace::class_folder},
+    };
+    const lesson::ProgramSpec program{"test", "", "", std::span<const lesson::OptionSpec>(
+                                                          &lesson::results_option, 1)};
+    for (const auto& [arguments, path, place] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const auto given = lesson::parse_command_line(program, arguments);
+        ASSERT_EQ(given.error, "");
+        const auto settings = std::get<lesson::RecordSettings>(lesson::record_settings(given.options, defaults));
+        EXPECT_EQ(settings.path, path);
+        EXPECT_EQ(settings.place, place);
+        EXPECT_EQ(settings.pupil, "Ann");
+        EXPECT_EQ(settings.fallback, defaults.path);
+    }
+    // The replay tool keeps no record unasked, class folder or not.
+    const lesson::RecordDefaults replay_defaults{"", "", defaults.class_folder};
+    const auto none = lesson::parse_command_line(program, {});
+    EXPECT_EQ(std::get<lesson::RecordSettings>(lesson::record_settings(none.options, replay_defaults)).path, "");
+    EXPECT_TRUE(lesson::class_file("/srv/class").starts_with("/srv/class/"));
+    EXPECT_TRUE(lesson::class_file("/srv/class").ends_with(".csv"));
+}
+
+TEST(ClassFolder, a_pupils_file_is_read_by_the_folders_group_and_written_by_its_owner_alone) {
+    TempFolder folder;
+    const fs::path class_folder = make_class_folder(folder.path);
+    // As root, give the folder another group, as the teachers' group would be.
+    const bool as_root = ::geteuid() == 0;
+    if (as_root) {
+        ASSERT_EQ(::chown(class_folder.c_str(), 0, nobodys_group), 0);
+    }
+    ::umask(077);  // a pupil's strict umask must not keep the teachers out
+    const fs::path file = class_folder / "ann.csv";
+    const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder,
+                                (folder.path / "own.csv").string()});
+    ::umask(022);
+    EXPECT_EQ(kept.warnings, "");
+    EXPECT_EQ(file_text(file), lesson::header_line() + end_row);
+    const struct stat made = status_of(file);
+    EXPECT_EQ(made.st_mode & 07777, 0640u);
+    EXPECT_EQ(made.st_gid, status_of(class_folder).st_gid);
+    // The next run appends to the same file.
+    run_with({file.string(), "Ann", lesson::RecordPlace::class_folder, (folder.path / "own.csv").string()});
+    EXPECT_EQ(file_text(file), lesson::header_line() + end_row + end_row);
+    EXPECT_FALSE(fs::exists(folder.path / "own.csv"));
+}
+
+TEST(ClassFolder, what_another_could_have_put_there_is_refused_and_the_rows_go_to_the_pupils_own_file) {
+    struct Case {
+        const char* what;
+        mode_t folder_mode;
+        std::function<void(const fs::path& file)> plant;  // what is at the pupil's name first
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a link to another file", 03773,
+         [](const fs::path& file) { fs::create_symlink(file.parent_path().parent_path() / "target", file); },
+         "it is a symbolic link"},
+        {"a hard link", 03773,
+         [](const fs::path& file) { fs::create_hard_link(file.parent_path().parent_path() / "target", file); },
+         "it has other names (hard links)"},
+        {"a folder", 03773, [](const fs::path& file) { fs::create_directory(file); }, "Is a directory"},
+        {"a folder any pupil may empty", 02777, [](const fs::path&) {}, "the class folder lacks its sticky bit"},
+        {"a folder that keeps no group", 01773, [](const fs::path&) {},
+         "the class folder lacks its set-group-ID bit"},
+    };
+    for (const auto& [what, folder_mode, plant, why] : cases) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        std::ofstream(folder.path / "target") << "another's\r\n";
+        const fs::path class_folder = make_class_folder(folder.path, folder_mode);
+        const fs::path file = class_folder / "ann.csv";
+        plant(file);
+        const fs::path own = folder.path / "own.csv";
+        const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder, own.string()});
+        EXPECT_EQ(kept.status, 0);
+        EXPECT_EQ(kept.warnings, "lesson: cannot open the results file " + file.string() + " (" + why +
+                                     "); the results go to " + own.string() + " instead\n");
+        EXPECT_EQ(file_text(own), lesson::header_line() + end_row);
+        EXPECT_EQ(file_text(folder.path / "target"), "another's\r\n");
+        EXPECT_EQ(status_of(own).st_mode & 0777, 0600u);
+    }
+}
+
+TEST(ClassFolder, a_file_of_another_account_is_never_written) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another account";
+    TempFolder folder;
+    const fs::path class_folder = make_class_folder(folder.path);
+    const fs::path file = class_folder / "ann.csv";
+    std::ofstream(file) << "ben's\r\n";
+    ASSERT_EQ(::chown(file.c_str(), nobody, nobodys_group), 0);
+    const fs::path own = folder.path / "own.csv";
+    const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder, own.string()});
+    EXPECT_NE(kept.warnings.find("(it belongs to another account)"), std::string::npos) << kept.warnings;
+    EXPECT_EQ(file_text(file), "ben's\r\n");
+    EXPECT_EQ(file_text(own), lesson::header_line() + end_row);
+}
+
+TEST(ResultsFile, a_new_file_of_the_pupils_own_is_for_its_owner_alone) {
+    TempFolder folder;
+    const fs::path file = folder.path / "given.csv";
+    EXPECT_EQ(run_with({file.string(), "Ann", lesson::RecordPlace::own, ""}).warnings, "");
+    EXPECT_EQ(status_of(file).st_mode & 0777, 0600u);
+}
+
+TEST(ResultsFile, rows_that_cannot_be_written_go_to_the_fallback_and_it_says_so) {
+    TempFolder folder;
+    const fs::path own = folder.path / "own.csv";
+    // The header goes into /dev/full first, and fails there.
+    const Kept kept = run_with({"/dev/full", "Ann", lesson::RecordPlace::own, own.string()});
+    EXPECT_EQ(kept.status, 0);
+    EXPECT_EQ(kept.warnings, "lesson: cannot write to the results file /dev/full (No space left on "
+                             "device); the results go to " + own.string() + " instead\n");
+    EXPECT_EQ(file_text(own), lesson::header_line() + end_row);
+}

@@ -1,0 +1,259 @@
+// Reading the record as a teacher does: several files and folders in one pass, rows seen twice
+// counted once, the line ends and marks spreadsheets write, practice sets apart from lessons,
+// and the class report with every text shown as text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "record/record_runs.h"
+#include "record/results_report.h"
+#include "record/results_rows.h"
+#include "record/results_summary.h"
+#include "support/lesson_program_run.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::TempFolder;
+
+// A question row of run `run`, its stages' answers given with whether each was right.
+std::string question_line(const std::string& run, const std::string& pupil, int question,
+                          std::vector<std::pair<std::string, bool>> stages, bool practice = false) {
+    lesson::QuestionRow row;
+    row.started = "2026-12-22T09:00:00+01:00";
+    row.pupil = pupil;
+    row.run = run;
+    row.question = question;
+    row.problem = "6 2/5 - 2 3/5";
+    row.practice = practice;
+    bool all_right = true;
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        row.stages[i] = lesson::Stage{stages[i].first, stages[i].second};
+        all_right = all_right && stages[i].second;
+    }
+    row.counted_correct = all_right;
+    return lesson::row_line(row);
+}
+
+std::string end_line(const std::string& run, const std::string& pupil, int tried, int correct,
+                     std::optional<std::uint32_t> seed = std::nullopt) {
+    lesson::EndRow row;
+    row.started = "2026-12-22T09:00:00+01:00";
+    row.pupil = pupil;
+    row.run = run;
+    row.screen = "show_score";
+    row.tried = tried;
+    row.correct = correct;
+    row.seed = seed;
+    return lesson::row_line(row);
+}
+
+struct Read {
+    std::string table;
+    std::string notes;
+};
+
+Read summary_of(const std::vector<std::string>& files) {
+    lesson::RecordRuns runs;
+    std::ostringstream notes, table;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::istringstream file(files[i]);
+        runs.read(file, "file" + std::to_string(i + 1), notes);
+    }
+    lesson::write_results_summary(runs, table);
+    return {table.str(), notes.str()};
+}
+
+std::string report_of(const std::vector<std::string>& files) {
+    lesson::ResultsReport report;
+    std::ostringstream notes, html;
+    for (const std::string& text : files) {
+        std::istringstream file(text);
+        report.runs().read(file, "file", notes);
+    }
+    report.write(html);
+    return html.str();
+}
+
+const std::string columns = "  date        time    correct  percent  how it ended\n";
+
+}  // namespace
+
+TEST(RecordReading, a_byte_order_mark_lone_cr_line_ends_and_later_formats_read_without_a_note) {
+    // As a spreadsheet saves the file: a BOM, lines ended by CR alone; then LF alone, and a
+    // row of a later format that has one more column.
+    std::string header = lesson::header_line();
+    header.resize(header.size() - 2);
+    std::string question = question_line("r1", "Ann", 1, {{"7", true}, {"4/5", true}, {"3", true}});
+    question.resize(question.size() - 2);
+    std::string later = end_line("r1", "Ann", 1, 1);
+    later.replace(0, 1, "3");
+    later.resize(later.size() - 2);
+    for (const std::string& file :
+         {"\xEF\xBB\xBF" + header + "\r" + question + "\r" + later + ",more\r",
+          header + "\n" + question + "\n\n" + later + ",more",
+          "\xEF\xBB\xBF" + header + "\r\n" + question + "\r\n" + later + ",more\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        const Read read = summary_of({file});
+        EXPECT_EQ(read.notes, "");
+        EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n");
+    }
+    // A damaged line is still named by its number, whatever ends the lines.
+    EXPECT_EQ(summary_of({header + "\r" + question + "\rnot a row\r"}).notes,
+              "file1: line 3 skipped: no format number\n");
+}
+
+TEST(RecordReading, rows_seen_in_two_files_count_once) {
+    // The desktop's file holds Ann's run up to question 2; a download from the browser holds
+    // the same run whole, then Ben's.
+    const std::string q1 = question_line("r1", "Ann", 1, {{"7", true}});
+    const std::string q2 = question_line("r1", "Ann", 2, {{"9", false}});
+    const std::string q3 = question_line("r1", "Ann", 3, {{"17", true}});
+    const std::string desktop = lesson::header_line() + q1 + q2;
+    const std::string browser = lesson::header_line() + q1 + q2 + q3 + end_line("r1", "Ann", 3, 2) +
+                                question_line("r2", "Ben", 1, {{"7", true}});
+    const std::string twice = "Ann\n" + columns + "  2026-12-22  09:00    2 of 3      66%  finished\n" +
+                              "\nBen\n" + columns +
+                              "  2026-12-22  09:00    1 of 1     100%  no end recorded, last at question 1\n";
+    EXPECT_EQ(summary_of({desktop, browser}).table, twice);
+    EXPECT_EQ(summary_of({browser, desktop, browser}).table, twice);
+    // Without its end row, a run's score is what its question rows tell, each once.
+    EXPECT_EQ(summary_of({desktop, desktop}).table,
+              "Ann\n" + columns + "  2026-12-22  09:00    1 of 2      50%  no end recorded, last at question 2\n");
+}
+
+TEST(RecordReading, practice_sets_are_shown_apart_from_lessons) {
+    const std::string file = lesson::header_line() +
+                             question_line("lesson", "Ann", 1, {{"7", true}}) + end_line("lesson", "Ann", 1, 1) +
+                             question_line("set", "Ann", 1, {{"5", false}}, true) +
+                             // a set known only by its end row's seed
+                             end_line("seeded", "Ann", 10, 7, 42) +
+                             question_line("ben-set", "Ben", 1, {{"5", true}}, true);
+    const Read read = summary_of({file});
+    EXPECT_EQ(read.notes, "");
+    EXPECT_EQ(read.table,
+              "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n" +
+                  "\nAnn: practice\n" + columns +
+                  "  2026-12-22  09:00    0 of 1       0%  no end recorded, last at question 1\n"
+                  "  2026-12-22  09:00   7 of 10      70%  finished (seed 42)\n" +
+                  "\nBen: practice\n" + columns +
+                  "  2026-12-22  09:00    1 of 1     100%  no end recorded, last at question 1\n");
+}
+
+TEST(RecordReading, a_folder_gives_its_csv_files_by_name) {
+    TempFolder folder;
+    for (const char* name : {"ben.csv", "ann.csv", "notes.txt"}) std::ofstream(folder.path / name) << "";
+    fs::create_directory(folder.path / "old.csv");
+    const std::string single = (folder.path / "notes.txt").string();
+    EXPECT_EQ(lesson::record_files({folder.path.string(), single, "missing.csv"}),
+              (std::vector<std::string>{(folder.path / "ann.csv").string(),
+                                        (folder.path / "ben.csv").string(), single, "missing.csv"}));
+}
+
+TEST(ResultsReport, shows_names_and_answers_as_text_and_loads_nothing) {
+    const std::string hostile = "<b>Ann</b> & \"Co\" 'x'";
+    const std::string answer = "<script>alert(1)</script>";
+    const std::string html = report_of({lesson::header_line() +
+                                        question_line("r1", hostile, 1, {{answer, false}}) +
+                                        end_line("r1", hostile, 1, 0)});
+    EXPECT_NE(html.find("&lt;b&gt;Ann&lt;/b&gt; &amp; &quot;Co&quot; &#39;x&#39;"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    // Neither the record's texts nor the report itself bring markup, a script or a load.
+    for (const char* absent : {"<b>", "<script", "src=", "href=", "url(", "@import", "http"})
+        EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+}
+
+TEST(ResultsReport, the_grid_counts_each_stages_slips_and_lists_the_wrong_answers) {
+    // Four lessons: question 1's first stage slips with 8 twice and with 6 once, its second
+    // stage is asked once, where the first was right. The file given twice counts once.
+    const std::string record = lesson::header_line() +
+                               question_line("a", "Ann", 1, {{"8", false}}) +
+                               question_line("b", "Ben", 1, {{"8", false}}) +
+                               question_line("c", "Cy", 1, {{"7", true}, {"3/5", false}}) +
+                               question_line("d", "Di", 1, {{"6", false}}) +
+                               question_line("d", "Di", 2, {{"11", true}, {"6/8", true}}) +
+                               // a practice question is no lesson's question 1
+                               question_line("p", "Di", 1, {{"99", false}}, true);
+    const std::string html = report_of({record, record});
+    auto cell = [&html](int question, int stage) {
+        const std::string start = "data-question=\"" + std::to_string(question) + "\" data-stage=\"" +
+                                  std::to_string(stage) + "\"";
+        const auto at = html.find(start);
+        if (at == std::string::npos) return std::string("none");
+        const auto from = html.find('>', at) + 1;
+        return html.substr(from, html.find('<', from) - from);
+    };
+    EXPECT_EQ(cell(1, 1), "3 of 4");
+    EXPECT_EQ(cell(1, 2), "1 of 1");
+    EXPECT_EQ(cell(2, 1), "0 of 1");
+    EXPECT_EQ(cell(2, 2), "0 of 1");
+    EXPECT_EQ(cell(1, 3), "none");
+    EXPECT_NE(html.find("<span class=\"answer\">8</span> <span class=\"times\">× 2</span>, "
+                        "<span class=\"answer\">6</span> <span class=\"times\">× 1</span>"),
+              std::string::npos);
+    EXPECT_EQ(html.find(">99<"), std::string::npos);
+    // Each pupil's runs, as the summary counts them.
+    EXPECT_NE(html.find("<td class=\"score\">0 of 1</td><td class=\"percent\">0%</td>"), std::string::npos);
+}
+
+TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files_and_folders) {
+    TempFolder folder;
+    fs::create_directory(folder.path / "class");
+    std::ofstream(folder.path / "class" / "ann.csv", std::ios::binary)
+        << lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
+    std::ofstream(folder.path / "class" / "ben.csv", std::ios::binary)
+        << lesson::header_line() + end_line("r2", "Ben", 0, 0);
+    // Ann's run again, as a browser's download holds it.
+    std::ofstream(folder.path / "download.csv", std::ios::binary)
+        << lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
+    const std::string q = "'" + folder.path.string();
+    const std::string env = "FRACTIONS_LESSON_CLASS_FOLDER=" + q + "/class'";
+
+    const auto summary = testing_support::run_lesson_program(
+        "--results-summary " + q + "/class' " + q + "/download.csv'", env);
+    EXPECT_EQ(summary.status, 0) << summary.error_output;
+    EXPECT_EQ(summary.error_output, "");
+    EXPECT_EQ(summary.output, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n\nBen\n" +
+                                  columns + "  2026-12-22  09:00    0 of 0        -  finished\n");
+    // Without a file, the summary reads the class folder.
+    EXPECT_EQ(testing_support::run_lesson_program("--results-summary", env).output, summary.output);
+
+    for (const char* program : {LESSON, LESSON_REPLAY}) {
+        SCOPED_TRACE(program);
+        const std::string report = (folder.path / "report.html").string();
+        fs::remove(report);
+        const std::string command = std::string("'") + program + "' --output '" + report +
+                                    "' --results-report -- " + q + "/class' " + q + "/download.csv'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        const std::string html = testing_support::file_text(report);
+        EXPECT_NE(html.find("2 runs of 2 pupils."), std::string::npos);
+        EXPECT_FALSE(fs::exists(report + ".part"));
+    }
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string error;  // the start of standard error
+    };
+    const Case cases[] = {
+        // The others are read all the same; the status says one was not.
+        {"--results-summary " + q + "/class' " + q + "/none.csv'", 4,
+         "lesson: cannot read the results file " + folder.path.string() + "/none.csv"},
+        {"--results-report " + q + "/class' --output " + q + "/none/r.html'", 3,
+         "lesson: cannot write the report " + folder.path.string() + "/none/r.html.part"},
+        {"--output r.html", 2, "lesson: option '--output' is for '--results-report'"},
+        {"--results-summary a.csv --results-report b.csv", 2,
+         "lesson: options '--results-summary' and '--results-report' exclude each other"},
+    };
+    for (const auto& [arguments, status, error] : cases) {
+        SCOPED_TRACE(arguments);
+        const auto run = testing_support::run_lesson_program(arguments, env);
+        EXPECT_EQ(run.status, status);
+        EXPECT_TRUE(run.error_output.starts_with(error)) << run.error_output;
+    }
+}
