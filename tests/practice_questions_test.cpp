@@ -362,9 +362,11 @@ TEST(PracticeQuestions, every_question_reads_answers_and_keeps_its_picture_true)
             const std::size_t asked = slip < 0 ? stages : slip + 1;
             ASSERT_EQ(run.prompts_seen.size(), asked);
             // Question 2's own sum keeps its own wording of the last stage.
-            for (std::size_t stage = 0; stage < asked; ++stage)
-                if (stage < 3 || run.prompts_seen[stage] != "Simplify your MIXED NUMBER ANSWER.")
+            for (std::size_t stage = 0; stage < asked; ++stage) {
+                if (stage < 3 || run.prompts_seen[stage] != "Simplify your MIXED NUMBER ANSWER.") {
                     EXPECT_EQ(run.prompts_seen[stage], run.answers.prompts[stage]);
+                }
+            }
             EXPECT_EQ(run.marked_right, slip < 0);
             // After a slip, that stage's right answer and every later one, as worked out apart.
             const auto shown_from = run.answers.stages.begin() + (slip < 0 ? stages : slip);

@@ -21,6 +21,7 @@
 #include "record/results_summary.h"
 #include "platform/headless_backend.h"
 #include "support/python_csv.h"
+#include "support/screen_run.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -257,6 +258,8 @@ TEST(ResultsPath, is_under_the_data_home_or_the_home_folder) {
 }
 
 TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
+    // The end row holds the tally as the marks left it: from nothing, as in a new program.
+    testing_support::reset_lesson_state();
     TempFolder folder;
     const ScopedVariable data("XDG_DATA_HOME", (folder.path / "share").c_str());
     std::istringstream no_keys;

@@ -31,4 +31,14 @@ endforeach()
 
 file(READ ${PAGE_DIR}/lesson.css style)
 string(REPLACE "<link rel=\"stylesheet\" href=\"lesson.css\">" "<style>\n${style}</style>" page "${page}")
+
+# The icon goes in as a data address: in a folder of its own the page has no other file.
+file(READ ${PAGE_DIR}/favicon.svg icon)
+string(REPLACE "%" "%25" icon "${icon}")
+string(REPLACE "#" "%23" icon "${icon}")
+string(REPLACE "\"" "%22" icon "${icon}")
+string(REPLACE "<" "%3C" icon "${icon}")
+string(REPLACE ">" "%3E" icon "${icon}")
+string(REPLACE "\n" "" icon "${icon}")
+string(REPLACE "href=\"favicon.svg\"" "href=\"data:image/svg+xml,${icon}\"" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -1,22 +1,23 @@
 // The page around the lesson: the cover that starts it, the canvas it draws on, the keys, taps
-// and on-screen keyboard it reads, full screen, and the notice when it has ended. The lesson
-// module reaches all of it through `page`, the bridge its back end calls.
+// and on-screen keyboard it reads, full screen, what a screen reader hears, the page that
+// says it has ended, and the notice when it cannot go on. The lesson module reaches all of it
+// through `page`, the bridge its back end calls.
 'use strict';
 
 (() => {
-  const width = 640;
-  const height = 480;
   const tapKey = 13;  // a tap at a pause goes on, as Enter does
   const escKey = 27;
 
   const body = document.body;
   const canvas = document.getElementById('surface');
-  const context = canvas.getContext('2d', { alpha: false });
   const cover = document.getElementById('cover');
   const coverPrompt = document.getElementById('cover-prompt');
+  const failure = document.getElementById('failure');
   const ended = document.getElementById('ended');
+  const endedScore = document.getElementById('ended-score');
   const restartButton = document.getElementById('restart');
   const morePracticeButton = document.getElementById('more-practice');
+  const controls = document.getElementById('controls');
   const leaveButton = document.getElementById('leave');
   const fullScreenButton = document.getElementById('full-screen');
   const answerField = document.getElementById('answer-field');
@@ -24,6 +25,9 @@
   const query = new URLSearchParams(location.search);
   const clock = new LessonClock(document, { nowait: query.has('nowait') });
   const input = new LessonInput(body);
+  const picture = new LessonPicture(canvas);
+  const narration = new LessonNarration(document.getElementById('spoken'), canvas);
+  const fullScreenAllowed = Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
 
   const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
   // ?practice runs a practice set instead of the lesson, &seed=N (0 to 4294967295) that set;
@@ -37,55 +41,129 @@
 
   let startLesson;
   const startGiven = new Promise((resolve) => { startLesson = resolve; });
+  // What the answer field holds: the answer as the lesson took it.
+  let shownAnswer = '';
+  // Whether this start's module has loaded: a key may start the lesson before it has.
+  let loaded = false;
 
   // The lesson draws its first screen at once, behind the cover; its first wait or read goes
-  // on only once the pupil has started.
-  const afterStart = (step) => async (...values) => { await startGiven; return step(...values); };
+  // on only once the pupil has started. Its words are said as it waits or asks.
+  const afterStart = (step) => async (...values) => {
+    await startGiven;
+    narration.sayWords();
+    return step(...values);
+  };
   const page = {
-    present(rgba) {
-      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-      context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    },
+    present(rgba) { picture.put(rgba); },
     // Tests set lessonFrameWatcher to see the canvas at each of the lesson's waits and reads.
-    noteBlockingFrame() {
-      globalThis.lessonFrameWatcher?.(context.getImageData(0, 0, width, height).data);
-    },
+    noteBlockingFrame() { globalThis.lessonFrameWatcher?.(picture.pixels()); },
     sleep: afterStart((milliseconds) => clock.sleep(milliseconds)),
     nextKey: afterStart(() => input.nextKey()),
     beginAnswer() {
+      narration.sayWords();
       input.beginAnswer();
+      showAnswer('');
       answerField.focus({ preventScroll: true });
     },
     nextAnswerKey: afterStart((timeoutMs) => input.nextAnswerKey(timeoutMs)),
+    answerTyped(text) {
+      showAnswer(text);
+      narration.answerTyped(text);
+    },
     endAnswer() {
       input.endAnswer();
+      narration.endAnswer();
+      showAnswer('');
       answerField.blur();
     },
-    closeSurface() {
-      context.fillStyle = '#000';
-      context.fillRect(0, 0, width, height);
-    },
+    closeSurface() { picture.clear(); },
+    nameScreen(name) { narration.nameScreen(name); },
+    addWords(text) { narration.addWords(text); },
     practiceSeed() { return practiceSeed; },
-    lessonEnded() {
+    lessonEnded(correct, tried) {
+      narration.sayWords();
       body.dataset.lesson = 'ended';
+      // A run left before its first question has no score to repeat.
+      const score = tried > 0 ? `${correct} of ${tried} correct` : '';
+      endedScore.textContent = score;
+      endedScore.hidden = !score;
       ended.hidden = false;
-      restartButton.focus();
+      narration.say(score ? `The lesson has ended: ${score}.` : 'The lesson has ended.');
+      // Not on "Start again": the key that ended the lesson, or the next, must not restart it.
+      ended.focus({ preventScroll: true });
     },
   };
 
+  function showAnswer(text) {
+    shownAnswer = text;
+    answerField.value = text;
+    answerField.setSelectionRange(text.length, text.length);
+  }
+
+  // The first failure is the one that says what happened; it stays until the page is loaded again.
+  function fail(title, message) {
+    if (body.dataset.lesson === 'failed') return;
+    body.dataset.lesson = 'failed';
+    document.getElementById('failure-title').textContent = title;
+    document.getElementById('failure-message').textContent = message;
+    cover.hidden = true;
+    ended.hidden = true;
+    failure.hidden = false;
+    answerField.blur();
+  }
+
+  const reloadAdvice = 'then reload the page.';
+  const noWebAssembly = 'This browser does not run WebAssembly, which the lesson needs (a locked-down ' +
+    'browser may have it turned off). Open the page in a browser that runs it, or ask whoever looks ' +
+    `after this computer to allow it, ${reloadAdvice}`;
+  const missingFile = (file) => `The lesson's file ${file} could not be loaded from the web server. ` +
+    `Check that it is in the same folder as this page, ${reloadAdvice}`;
+
+  // Why the lesson could not be loaded, from what the page can find out for itself.
+  async function whyNotLoaded(error) {
+    if (typeof WebAssembly !== 'object') return noWebAssembly;
+    // Browsers let no page read its data files from a folder: only the one-file build opens there.
+    if (location.protocol === 'file:')
+      return 'The lesson could not be loaded from this folder: open lesson-single.html instead.';
+    // A frame sandboxed without allow-same-origin has an origin of its own that may read nothing.
+    if (self.origin === 'null')
+      return 'This page is in a frame that may not load the lesson\'s files (a sandbox without ' +
+        'allow-same-origin). Put lesson-single.html in the frame instead, or open the page on its own.';
+    for (const file of ['lesson.wasm', 'lesson.data']) {
+      const found = await fetch(file, { method: 'HEAD', cache: 'no-store' }).then((response) => response.ok, () => false);
+      if (!found) return missingFile(file);
+    }
+    return `The lesson could not be loaded (${error}). Check the connection, ${reloadAdvice}`;
+  }
+
+  function loadFailed(error) {
+    console.error(error);
+    whyNotLoaded(error).then((message) => fail('The lesson cannot start', message));
+  }
+
+  function stopped(error) {
+    fail('The lesson stopped', `Something went wrong and the lesson cannot go on (${error}). ` +
+      'Reload the page to start it again.');
+  }
+
+  function onError(error) {
+    if (!loaded) loadFailed(error);
+    else stopped(error);
+  }
+
   // Each start is a new instance of the module, so every run begins from the program's state.
   function runLesson() {
-    createLessonModule({ page }).then(() => {
+    if (typeof createLessonModule !== 'function') {
+      fail('The lesson cannot start', typeof WebAssembly !== 'object' ? noWebAssembly : missingFile('lesson.js'));
+      return;
+    }
+    loaded = false;
+    createLessonModule({ page, onAbort: onError }).then(() => {
+      loaded = true;
       if (body.dataset.lesson !== 'loading') return;
       body.dataset.lesson = 'cover';
       coverPrompt.textContent = 'Click, tap or press a key to start';
-    }, (error) => {
-      // Browsers let no page read its data files from a folder: only the one-file build opens there.
-      coverPrompt.textContent = location.protocol === 'file:'
-        ? 'The lesson could not be loaded from this folder: open lesson-single.html instead.'
-        : 'The lesson could not be loaded.';
-      console.error(error);
-    });
+    }, onError);
   }
 
   function dismissCover() {
@@ -106,6 +184,7 @@
   }
 
   function switchFullScreen() {
+    if (!fullScreenAllowed) return;
     if (document.fullscreenElement || document.webkitFullscreenElement) {
       (document.exitFullscreen || document.webkitExitFullscreen).call(document);
     } else {
@@ -115,16 +194,44 @@
     }
   }
 
-  // The largest whole enlargement in device pixels that fits, or a reduction on a screen
-  // smaller than the surface.
-  function fitCanvas() {
+  // In full screen ESC is the lesson's where the browser can lock it (holding it down still
+  // leaves full screen); outside, ESC is the browser's again.
+  function onFullScreenChange() {
+    if (document.fullscreenElement || document.webkitFullscreenElement)
+      navigator.keyboard?.lock?.(['Escape']).catch(() => {});
+    else
+      navigator.keyboard?.unlock?.();
+    fitPage();
+  }
+
+  // The buttons' strip as a row below the picture and as a column beside it, in CSS pixels.
+  function controlsSizes() {
+    const style = getComputedStyle(controls);
+    const gap = parseFloat(style.columnGap) || 0;
+    const margin = 2 * (parseFloat(style.right) || 0);
+    const boxes = [...controls.children].filter((button) => !button.hidden)
+      .map((button) => button.getBoundingClientRect());
+    const sum = (side) => boxes.reduce((total, box) => total + box[side], 0) + gap * (boxes.length - 1);
+    const most = (side) => Math.max(0, ...boxes.map((box) => box[side]));
+    return {
+      row: { width: sum('width') + margin, height: most('height') + margin },
+      column: { width: most('width') + margin, height: sum('height') + margin },
+    };
+  }
+
+  function fitPage() {
     const ratio = window.devicePixelRatio || 1;
-    const fit = Math.min(innerWidth * ratio / width, innerHeight * ratio / height);
-    const scale = fit >= 1 ? Math.floor(fit) : fit;
-    body.style.setProperty('--scale', String(scale / ratio));
+    const layout = layOutPage({ width: innerWidth, height: innerHeight }, ratio, controlsSizes());
+    body.dataset.controls = layout.controls;
+    const { left, top, width, height } = layout.picture;
+    Object.assign(canvas.style, {
+      left: `${left / ratio}px`, top: `${top / ratio}px`, width: `${width / ratio}px`, height: `${height / ratio}px`,
+    });
+    picture.resize(width, height);
   }
 
   function onKeyDown(event) {
+    if (body.dataset.lesson === 'failed') return;  // the message stays until the page is reloaded
     if (switchesFullScreen(event)) {
       event.preventDefault();
       if (!event.repeat) switchFullScreen();
@@ -132,7 +239,7 @@
     }
     const code = consoleKey(event);
     if (code === null) return;
-    if (body.dataset.lesson === 'ended') return;  // the notice's button takes Enter and Space
+    if (body.dataset.lesson === 'ended') return;  // the ended page's buttons take their keys
     event.preventDefault();  // Tab, Backspace, Space and the rest are the lesson's
     if (!cover.hidden) {
       dismissCover();
@@ -142,6 +249,7 @@
   }
 
   function onStageClick(event) {
+    if (body.dataset.lesson === 'failed' || body.dataset.lesson === 'ended') return;
     if (!cover.hidden) {
       dismissCover();
     } else if (input.isAskingKey()) {
@@ -152,7 +260,8 @@
     event.preventDefault();
   }
 
-  // An on-screen keyboard types into the hidden field; its text goes to the answer instead.
+  // An on-screen keyboard types into the field; its keys go to the answer, and the field
+  // shows the answer as the lesson took it.
   function onFieldBeforeInput(event) {
     switch (event.inputType) {
     case 'insertText': input.type(event.data ?? ''); break;
@@ -163,16 +272,31 @@
     event.preventDefault();
   }
 
+  // A composition's text, or any other the field took in by itself, goes to the answer.
   function onFieldTextSettled(event) {
-    if (event.isComposing || !answerField.value) return;
-    input.type(answerField.value);
-    answerField.value = '';
+    if (event.isComposing) return;
+    const value = answerField.value;
+    const added = value.startsWith(shownAnswer) ? value.slice(shownAnswer.length) : value;
+    showAnswer(shownAnswer);
+    if (added) input.type(added);
   }
 
+  // While a lesson runs, leaving the page (reload, back, closing the tab) asks first.
+  function onBeforeUnload(event) {
+    if (body.dataset.lesson !== 'running') return;
+    event.preventDefault();
+    event.returnValue = '';
+  }
+
+  fullScreenButton.hidden = !fullScreenAllowed;
   input.onAskingChange = (what) => { leaveButton.disabled = what !== 'key'; };
   window.addEventListener('keydown', onKeyDown);
-  window.addEventListener('resize', fitCanvas);
-  document.addEventListener('fullscreenchange', fitCanvas);
+  window.addEventListener('resize', fitPage);
+  window.addEventListener('beforeunload', onBeforeUnload);
+  window.addEventListener('error', (event) => onError(event.error ?? event.message));
+  window.addEventListener('unhandledrejection', (event) => onError(event.reason));
+  document.addEventListener('fullscreenchange', onFullScreenChange);
+  document.addEventListener('webkitfullscreenchange', onFullScreenChange);
   document.getElementById('stage').addEventListener('click', onStageClick);
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
@@ -181,6 +305,6 @@
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);
-  fitCanvas();
+  fitPage();
   runLesson();
 })();

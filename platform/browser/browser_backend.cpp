@@ -29,11 +29,14 @@ EM_ASYNC_JS(int, page_await_answer_key, (int timeout_ms), {
     return await Module.page.nextAnswerKey(timeout_ms);
 });
 
+// The answer as the lesson took it so far, for the page's answer field and screen reader.
+EM_JS(void, page_answer_typed, (const char* text), { Module.page.answerTyped(UTF8ToString(text)); });
+
 EM_JS(void, page_end_answer, (), { Module.page.endAnswer(); });
 
 EM_JS(void, page_close_surface, (), { Module.page.closeSurface(); });
 
-EM_JS(void, page_say_ended, (), { Module.page.lessonEnded(); });
+EM_JS(void, page_say_ended, (int correct, int tried), { Module.page.lessonEnded(correct, tried); });
 
 // A double holds every seed; -1 when the page asks for the lesson.
 EM_JS(double, page_practice_seed, (), { return Module.page.practiceSeed(); });
@@ -78,6 +81,7 @@ std::optional<std::string> BrowserBackend::read_line(int column) {
             continue;
         }
         if (apply_line_key(editor, key) == LineStep::ends) break;
+        page_answer_typed(editor.text().c_str());
         caret_shown = true;
     }
     page_end_answer();
@@ -86,7 +90,7 @@ std::optional<std::string> BrowserBackend::read_line(int column) {
     return editor.text();
 }
 
-void BrowserBackend::say_lesson_ended() { page_say_ended(); }
+void BrowserBackend::say_lesson_ended(int correct, int tried) { page_say_ended(correct, tried); }
 
 void BrowserBackend::show(std::optional<int> caret_x) {
     if (!surface_) return;

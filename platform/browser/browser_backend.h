@@ -24,8 +24,9 @@ public:
     // Waits and reads always go on: the pupil leaves by closing the page, which ends all.
     toolkit::Leaving why_left() const override { return toolkit::Leaving::not_left; }
 
-    // Tells the page that the lesson is over, with a way to start it again.
-    void say_lesson_ended();
+    // Tells the page that the lesson is over, with its score (`correct` of `tried`
+    // questions) and a way to start it again.
+    void say_lesson_ended(int correct, int tried);
     // The seed of the practice set the page asks for instead of the lesson (its address says
     // ?practice, or its "More practice" button was pressed), or none.
     std::optional<std::uint32_t> practice_seed() const;

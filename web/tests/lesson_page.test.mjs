@@ -27,7 +27,8 @@ async function assertFramesLikeReplay(page, keys, status) {
 }
 
 const canvasIsBlack = (page) => page.evaluate(() => {
-  const data = document.getElementById('surface').getContext('2d').getImageData(0, 0, 640, 480).data;
+  const canvas = document.getElementById('surface');
+  const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   return data.every((value, index) => index % 4 === 3 || value === 0);
 });
 
@@ -38,6 +39,7 @@ test('the whole lesson answered right shows every frame of the replay, in order,
   assert.equal(keys.split('\n').length - 1, rightAnswers.length);
   await assertFramesLikeReplay(page, keys, 0);
   assert.ok(await page.isVisible('#ended'));
+  assert.equal(await page.textContent('#ended-score'), '10 of 10 correct');
   assert.ok(await canvasIsBlack(page));
   assert.deepEqual(errors, []);
   await context.close();

@@ -1,4 +1,5 @@
-// A static file server for the built page on 127.0.0.1 at a free port, for one test file.
+// A static file server for the built page on 127.0.0.1 at a free port, for one test file or
+// one test: it can leave files out, add headers to every answer, and serve pages of its own.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -9,6 +10,7 @@ const contentTypes = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.svg': 'image/svg+xml',
 };
 
 // The file under `base` that a request's path names, or null for one that leads outside it
@@ -23,12 +25,18 @@ function requestedFile(base, url) {
   }
 }
 
-// Serves the files under `root`; anything else is not found.
-export async function startPageServer(root) {
+// Serves the files under `root` but those named in `without`; anything else is not found.
+// `headers` go with every answer; `pages` maps a path ("/framed.html") to an HTML text.
+export async function startPageServer(root, { without = [], headers = {}, pages = {} } = {}) {
   const base = path.resolve(root);
   const server = createServer(async (request, response) => {
+    const { pathname } = new URL(request.url, 'http://127.0.0.1');
+    if (pathname in pages) {
+      response.writeHead(200, { 'Content-Type': contentTypes['.html'], ...headers }).end(pages[pathname]);
+      return;
+    }
     const file = requestedFile(base, request.url);
-    if (!file) {
+    if (!file || without.includes(path.basename(file))) {
       response.writeHead(404).end();
       return;
     }
@@ -36,6 +44,7 @@ export async function startPageServer(root) {
       const body = await readFile(file);
       response.writeHead(200, {
         'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
+        ...headers,
       });
       response.end(body);
     } catch {
@@ -45,6 +54,9 @@ export async function startPageServer(root) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();  // a browser's kept-alive connections would hold it open
+    }),
   };
 }
