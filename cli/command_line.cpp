@@ -27,6 +27,15 @@ const OptionSpec* find_option(const ProgramSpec& program, std::string_view name)
     return found == program.options.end() ? nullptr : &*found;
 }
 
+// GNU's form: the name and version, then who holds the copyright and on what terms.
+std::string version_text(std::string_view name) {
+    return std::string(name) + " " LESSON_VERSION "\n"
+           "Copyright (C) 2026 the developers of Subtracting Fractions with Borrowing.\n"
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 std::string quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
 
 // The name the program was started by (argv[0] without its folder), so that an installed copy
@@ -132,19 +141,28 @@ ParsedCommandLine parse_command_line(const ProgramSpec& program,
     return parsed;
 }
 
+// "  --name VALUE", as the usage lists the option.
+std::string option_with_value(const OptionSpec& option) {
+    std::string left = "  --" + std::string(option.name);
+    if (!option.value_name.empty()) {
+        const std::string many = option.takes_several ? "..." : "";
+        left += option.value_optional ? " [" + std::string(option.value_name) + "]" + many
+                                      : " " + std::string(option.value_name) + many;
+    }
+    return left;
+}
+
 std::string usage_text(const ProgramSpec& program) {
     std::string text = "usage: " + std::string(shown_name(program)) + " " +
                        std::string(program.synopsis) + "\n" + std::string(program.summary) + "\n\n";
-    auto add = [&text](const OptionSpec& option) {
-        std::string left = "  --" + std::string(option.name);
-        if (!option.value_name.empty()) {
-            const std::string many = option.takes_several ? "..." : "";
-            const std::string value = option.value_optional
-                                          ? " [" + std::string(option.value_name) + "]" + many
-                                          : " " + std::string(option.value_name) + many;
-            left += value;
-        }
-        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+    // Every help text starts in one column: two spaces past the longest option, and no
+    // earlier than column 26.
+    std::size_t column = 26;
+    for (const OptionSpec& option : program.options)
+        column = std::max(column, option_with_value(option).size() + 2);
+    auto add = [&text, column](const OptionSpec& option) {
+        std::string left = option_with_value(option);
+        left.resize(column, ' ');
         text += left + std::string(option.help) + "\n";
     };
     for (const OptionSpec& option : program.options) add(option);
@@ -162,8 +180,7 @@ std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int
     if (!parsed.error.empty()) return report_usage_error(program, parsed.error);
     if (parsed.help || parsed.version) {
         const std::string_view name = shown_name(program);
-        const std::string text = parsed.help ? usage_text(program)
-                                             : std::string(name) + " " + LESSON_VERSION + "\n";
+        const std::string text = parsed.help ? usage_text(program) : version_text(name);
         // A help text lost to a full disk or a closed pipe must not pass for one that was shown.
         if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
             std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n",

@@ -1,12 +1,26 @@
 // lesson: the lesson in a desktop window, keys from the desktop's keyboard.
 #include <variant>
+#include <vector>
 
 #include "cli/lesson_options.h"
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
+#include "platform/window/single_lesson.h"
+#include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
+#include "tools/icon/lesson_icon.h"
+
+namespace {
+
+std::vector<platform::WindowIcon> window_icons() {
+    std::vector<platform::WindowIcon> icons;
+    for (const int side : tools::icon_sizes) icons.push_back({side, tools::icon_pixels(side)});
+    return icons;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto options = lesson::read_lesson_options(argc, argv);
@@ -17,9 +31,14 @@ int main(int argc, char** argv) {
         return lesson::run_record_reading(name, chosen.reading);
 
     platform::catch_leave_signals();
-    platform::SdlWindowBackend window({!chosen.windowed, chosen.whole_scaling_only
-                                                             ? platform::Scaling::whole
-                                                             : platform::Scaling::sharp});
+    if (platform::claim_the_lesson() == platform::LessonClaim::brought_forward) {
+        toolkit::report_problem("a lesson is running already: it was brought to the front");
+        return 0;
+    }
+    platform::SdlWindowBackend window(
+        {!chosen.windowed,
+         chosen.whole_scaling_only ? platform::Scaling::whole : platform::Scaling::sharp,
+         window_icons()});
     toolkit::use_backend(&window);
     const lesson::SystemClock clock;
     return lesson::run_recorded(lesson::lesson_program, chosen.record, window, clock,

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a scratch prefix: exactly the expected files, programs that name
-# themselves by their installed names, a manual page for every option, and icons that are crisp (only the title's own colours,
-# no blend of them) at the sizes their folders say.
+# themselves by their installed names, a manual page for every option, and icons that are
+# crisp (only the lesson's own colours, no blend of them) at the sizes their folders say.
 # Arguments: the build folder, the project's version, the application ID.
 set -euo pipefail
 build=$1 version=$2 app_id=$3
@@ -19,8 +19,13 @@ share/applications/$app_id.desktop
 share/doc/fractions-lesson/changelog.gz
 share/doc/fractions-lesson/copyright
 share/icons/hicolor/128x128/apps/$app_id.png
+share/icons/hicolor/16x16/apps/$app_id.png
+share/icons/hicolor/24x24/apps/$app_id.png
 share/icons/hicolor/256x256/apps/$app_id.png
+share/icons/hicolor/32x32/apps/$app_id.png
 share/icons/hicolor/48x48/apps/$app_id.png
+share/icons/hicolor/64x64/apps/$app_id.png
+share/icons/hicolor/scalable/apps/$app_id.svg
 share/man/man6/fractions-lesson-replay.6.gz
 share/man/man6/fractions-lesson.6.gz
 share/metainfo/$app_id.metainfo.xml"
@@ -28,8 +33,11 @@ installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 [[ $installed == "$expected" ]] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed"))"
 
-[[ $("$prefix/bin/fractions-lesson" --version) == "fractions-lesson $version" ]] ||
-  fail "fractions-lesson --version says '$("$prefix/bin/fractions-lesson" --version)'"
+for program in fractions-lesson fractions-lesson-replay; do
+  said=$("$prefix/bin/$program" --version)
+  [[ $(head -n 1 <<<"$said") == "$program $version" && $said == *$'\n'"License GPLv3+: "* ]] ||
+    fail "$program --version says '$said'"
+done
 status=0
 usage=$("$prefix/bin/fractions-lesson-replay" --no-such-option 2>&1) || status=$?
 ((status == 2)) || fail "a bad option ended with $status"
@@ -55,18 +63,16 @@ practice=$(sed -n '/^\[Desktop Action more-practice\]/,$s/^Exec=//p' "$entry")
   fail "the menu entry's action \"More practice\" starts no practice set: $practice"
 [[ $(sed -n 's/^Icon=//p' "$entry") == "$app_id" ]] || fail "the menu entry names another icon"
 
-# The title is black, LIGHTRED and YELLOW; transparent only around the picture.
-for size in 48 128 256; do
+# Black, with LIGHTRED boxes in WHITE borders, opaque to the edge.
+for size in 16 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png
   [[ $(identify -format '%w x %h' "$icon") == "$size x $size" ]] || fail "$icon is not $size px"
   colours=$(convert "$icon" -depth 8 -format '%c' histogram:info:- |
     sed -E 's/.*(#[0-9A-F]{8}).*/\1/' | LC_ALL=C sort | tr '\n' ' ')
-  for colour in $colours; do
-    case $colour in
-      "#000000FF" | "#FF5555FF" | "#FFFF55FF" | "#00000000") ;;
-      *) fail "the $size px icon has the colour $colour: not pixel for pixel" ;;
-    esac
-  done
-  [[ $colours == *"#FF5555FF"*"#FFFF55FF"* ]] || fail "the $size px icon lacks the title's letters"
+  [[ $colours == "#000000FF #FF5555FF #FFFFFFFF " ]] ||
+    fail "the $size px icon has the colours $colours: not pixel for pixel"
 done
+svg=$prefix/share/icons/hicolor/scalable/apps/$app_id.svg
+python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$svg" ||
+  fail "the scalable icon is no well-formed XML"
 echo "installed: $(wc -l <<<"$installed") files, programs and icons right"

@@ -118,3 +118,20 @@ TEST(CommandLine, the_usage_lists_every_option_with_its_value) {
                              "  --report [FILE]...", "  --merge FILE...", "  --help", "  --version"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
+
+TEST(CommandLine, every_help_text_starts_in_one_column_past_the_longest_option) {
+    static constexpr lesson::OptionSpec long_options[] = {
+        {"results-summary", "FILE", "print a summary", true},
+        {"window", "", "start in a window"},
+    };
+    static constexpr lesson::ProgramSpec long_program{"prog", "[OPTION]...", "Does things.", long_options};
+    const std::string usage = lesson::usage_text(long_program);
+    for (const char* line : {"  --results-summary [FILE]  print a summary\n",
+                             "  --window                  start in a window\n",
+                             "  --help                    print this help and exit\n"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line << "\n" << usage;
+    // A table of short options keeps the usual column.
+    EXPECT_NE(lesson::usage_text(program).find("  --window                start in a window\n"),
+              std::string::npos)
+        << lesson::usage_text(program);
+}

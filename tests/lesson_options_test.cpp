@@ -82,7 +82,10 @@ TEST(LessonProgram, help_and_version_print_and_end_with_0_before_any_window) {
 
     const auto version = run("--version");
     EXPECT_EQ(version.status, 0);
+    // GNU's form: the name and version on the first line, then the copyright and the licence.
     EXPECT_EQ(version.output.rfind("lesson ", 0), 0u) << version.output;
+    EXPECT_NE(version.output.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos)
+        << version.output;
     EXPECT_EQ(version.error_output, "");
 }
 

@@ -61,7 +61,10 @@ TEST(ReplayTool, help_and_version_go_to_standard_output_with_status_0_and_run_no
 
     const auto version = run_replay("k", "--version");
     EXPECT_EQ(version.status, 0);
+    // GNU's form: the name and version on the first line, then the copyright and the licence.
     EXPECT_EQ(version.output.rfind("lesson-replay ", 0), 0u) << version.output;
+    EXPECT_NE(version.output.find("\nLicense GPLv3+: GNU GPL version 3 or later"), std::string::npos)
+        << version.output;
 }
 
 TEST(ReplayTool, help_or_version_that_cannot_be_written_is_no_success) {

@@ -8,10 +8,13 @@
 # first pause as large as it can crisply: at a whole-number scale pixel for pixel, sharply
 # scaled equal to what sharp-reference computes. Alt+Enter gives a 640 x 480 window that
 # grows back when shrunk, and is no key. The pointer is hidden over the full-screen picture
-# and shown over the window. Also: --scale whole, --window --start questions, the
+# and shown over the window; under openbox, icewm and fluxbox too, where leaving full screen
+# leaves the pointer in place. A second start brings the running lesson to the front.
+# Also: --scale whole, --window --start questions, the
 # icon and class name, ESC, closing the window, SIGTERM and SIGINT ending with 1, and a typed
 # answer echoing with a caret and stored as edited.
-# Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE SHARP_REFERENCE POINTER_SHOWN.
+# Usage: window_end_to_end.sh LESSON LESSON_REPLAY WINDOW_PROBE SHARP_REFERENCE POINTER_SHOWN
+# ICONS (the folder of the menu's icons, 16.png .. 256.png).
 # Exits 77 when a tool is missing.
 set -uo pipefail
 
@@ -20,9 +23,10 @@ replay=$2
 probe=$3
 sharp_reference=$4
 pointer_shown=$5
+icons=$6
 
 source "$(dirname "$0")/support/x_session.sh"
-require_tools Xvfb evilwm xdotool xprop import compare convert
+require_tools Xvfb evilwm openbox icewm fluxbox xdotool xprop xmessage import compare convert
 
 # The replay tool's frame before the first trace line that starts with PREFIX, for KEYS and
 # the replay's ARGUMENTS.
@@ -73,14 +77,18 @@ screen_width=
 screen_height=
 managed=
 
-# An X display of SIZE (WIDTHxHEIGHT), with the window manager when the second argument is
-# "managed".
+# An X display of SIZE (WIDTHxHEIGHT), with the small window manager when the second argument
+# is "managed", or with the one it names.
 open_display() {
   start_display "$1"
   screen_width=${1%x*}
   screen_height=${1#*x}
-  managed=${2:-}
-  if [[ $managed == managed ]]; then start_window_manager; fi
+  managed=
+  case ${2:-} in
+    "") ;;
+    managed) managed=managed && start_window_manager ;;
+    *) managed=managed && start_window_manager "$2" ;;
+  esac
 }
 
 covers_display_showing() {
@@ -146,6 +154,10 @@ check_full_screen_and_window() {
   send_keys shift ctrl alt super alt+Return
   eventually windowed_shows "$pause_frame" ||
     fail "Alt+Enter: no 640 x 480 window showing the first pause at scale 1 ($(geometry); $(differing))"
+  # Without a window manager the keys were sent from the corner (send_keys).
+  [[ $managed != managed ||
+    $(xdotool getmouselocation) == "x:$((screen_width / 2)) y:$((screen_height / 2)) "* ]] ||
+    fail "leaving full screen moved the pointer: $(xdotool getmouselocation)"
   xdotool mousemove $((screen_width / 2)) $((screen_height / 2))
   eventually pointer_is shown || fail "no pointer over the window"
   if [[ $managed == managed ]]; then
@@ -185,29 +197,40 @@ check_window_from_questions() {
   ends_with 1 "closing the window at question 1"
 }
 
-# The title picture as the icon, exactly: the first pause reduced to 64 x 48 in the middle of
-# a 64 x 64 square, clear above and below; and the lesson's own class name.
+# Every size of the icon, each exactly the file the menu shows, all opaque; and the lesson's
+# own class name.
 check_icon_and_class() {
   echo "== the window's icon and class name"
   start "$lesson"
   eventually covers_display_showing "$work/full.png" 171 0 || fail "no first pause for the icon"
   [[ $(xprop -id "$window" -notype WM_CLASS) == 'WM_CLASS = "fractions-lesson", "fractions-lesson"' ]] ||
     fail "class name: $(xprop -id "$window" WM_CLASS)"
-  xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
-    awk -F'= ' '{ n = split($2, v, ", ")
-      if (v[1] != 64 || v[2] != 64 || n != 2 + 64 * 64) { print "not a 64 x 64 icon"; exit 1 }
-      opaque = 0
-      print "P3 64 64 255" > "/dev/stderr"
-      for (i = 3; i <= n; i++) {
-        a = int(v[i] / 16777216); rgb = v[i] % 16777216; opaque += (a == 255)
-        print int(rgb / 65536), int(rgb / 256) % 256, rgb % 256 > "/dev/stderr"
-      }
-      if (opaque != 64 * 48) { print opaque " opaque icon pixels, not 64 x 48"; exit 1 } }' \
-      2>"$work/icon.ppm" >"$work/icon.why" || fail "icon: $(cat "$work/icon.why")"
-  "$sharp_reference" --frame "$pause_frame" --width 64 --height 48 --output "$work/icon-picture.ppm"
-  convert -size 64x64 xc:black "$work/icon-picture.ppm" -geometry +0+8 -composite "$work/icon-expected.png"
-  compare -metric AE "$work/icon.ppm" "$work/icon-expected.png" null: 2>"$work/differing" ||
-    fail "the icon is not the title's first pause ($(differing))"
+  local sizes
+  # -len: xprop cuts a property at its own limit, below all sizes of the icon.
+  sizes=$(xprop -len 4000000 -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
+    awk -F'= ' -v folder="$work" '{ n = split($2, v, ", ")
+      for (i = 1; i + 1 <= n; i += 2 + side * side) {
+        side = v[i]
+        if (v[i + 1] != side) { print "a " side " x " v[i + 1] " icon"; exit 1 }
+        file = folder "/icon-" side ".ppm"
+        print "P3", side, side, 255 > file
+        for (p = i + 2; p < i + 2 + side * side; p++) {
+          if (int(v[p] / 16777216) != 255) { print "a clear pixel in the " side " px icon"; exit 1 }
+          rgb = v[p] % 16777216
+          print int(rgb / 65536), int(rgb / 256) % 256, rgb % 256 > file
+        }
+        close(file)
+        printf "%s ", side
+      } }')
+  if [[ $sizes == "16 24 32 48 64 128 256 " ]]; then
+    for side in $sizes; do
+      convert "$icons/$side.png" -alpha off "$work/menu-icon-$side.ppm"
+      compare -metric AE "$work/icon-$side.ppm" "$work/menu-icon-$side.ppm" null: 2>"$work/differing" ||
+        fail "the window's $side px icon is not the menu's ($(differing))"
+    done
+  else
+    fail "the window's icon sizes: $sizes"
+  fi
   press Escape
   ends_with 1 "ESC at the first pause"
 }
@@ -295,8 +318,87 @@ kiosk_1920x1080() {
   check_full_screen_and_window 320 60 1280 960
 }
 
+# Under the window managers of schools' desktops (whose own keys, as icewm's Super, are not
+# the lesson's to test): full screen, Alt+Enter to a window with the pointer left where it
+# was, full screen again, ESC.
+check_full_screen_under() {
+  local manager=$1
+  echo "== $manager at ${screen_width}x$screen_height: full screen, windowed with the pointer in place, full screen; ESC"
+  scaled_picture "$pause_frame" 1280 960 "$work/full.png"
+  start "$lesson"
+  eventually covers_display_showing "$work/full.png" 320 60 ||
+    fail "$manager: not full screen showing the first pause ($(geometry); $(differing))"
+  xdotool mousemove 960 540
+  press alt+Return
+  eventually windowed_shows "$pause_frame" ||
+    fail "$manager: Alt+Enter gives no 640 x 480 window showing the first pause ($(geometry); $(differing))"
+  [[ $(xdotool getmouselocation) == "x:960 y:540 "* ]] ||
+    fail "$manager: leaving full screen moved the pointer from 960,540: $(xdotool getmouselocation)"
+  press alt+Return
+  eventually covers_display_showing "$work/full.png" 320 60 ||
+    fail "$manager: Alt+Enter again is not full screen ($(geometry); $(differing))"
+  press Escape
+  ends_with 1 "$manager: ESC at the first pause"
+}
+# A second start for the same account and display brings the running lesson to the front and
+# ends with 0, recording nothing; with a runtime folder of its own (another account), a start
+# runs a lesson of its own.
+active_window_is() {
+  [[ $(xprop -root -notype _NET_ACTIVE_WINDOW) == *" $(printf '0x%x' "$1")" ]]
+}
+check_second_start() {
+  echo "== a second start brings the running lesson to the front"
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  start "$lesson" --window
+  local first=$window first_pid=$program_pid
+  xmessage -name other "another program" 2>"$work/xmessage.log" &
+  started+=($!)
+  local other
+  other=$(timeout 20 xdotool search --sync --onlyvisible --classname other | head -1)
+  xdotool windowactivate --sync "$other"
+  eventually active_window_is "$other" || fail "another program's window did not come to the front"
+  local status=0
+  # A second lesson of its own would wait for keys: it is given as long as any check waits.
+  timeout 20 "$lesson" --window >"$work/second.out" 2>"$work/second.err" || status=$?
+  ((status == 0)) || fail "the second start ended with $status ($(cat "$work/second.err"))"
+  [[ $(cat "$work/second.err") == *"a lesson is running already: it was brought to the front" ]] ||
+    fail "the second start said: $(cat "$work/second.err")"
+  eventually active_window_is "$first" ||
+    fail "the running lesson did not come to the front: $(xprop -root _NET_ACTIVE_WINDOW)"
+  kill -0 "$first_pid" || fail "the running lesson ended"
+
+  local own_folder=$work/other-account
+  mkdir -m 700 "$own_folder"
+  XDG_RUNTIME_DIR=$own_folder "$lesson" --window >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  started+=("$program_pid")
+  eventually eval '(($(xdotool search --onlyvisible --name "$title" | wc -l) == 2))' ||
+    fail "a start with a runtime folder of its own opened no window of its own"
+  window=$(xdotool search --onlyvisible --name "$title" | grep -vx "$first" | head -1)
+  press Escape
+  ends_with 1 "ESC in the other account's lesson"
+  window=$first program_pid=$first_pid
+  press Escape
+  ends_with 1 "ESC in the running lesson"
+  unset XDG_RUNTIME_DIR
+}
+openbox_1920x1080() {
+  open_display 1920x1080 openbox
+  check_full_screen_under openbox
+  check_second_start
+}
+icewm_1920x1080() {
+  open_display 1920x1080 icewm
+  check_full_screen_under icewm
+}
+fluxbox_1920x1080() {
+  open_display 1920x1080 fluxbox
+  check_full_screen_under fluxbox
+}
+
 in_parallel_sessions managed_1280x1024 kiosk_1280x1024 managed_1366x768 kiosk_1366x768 \
-  managed_1920x1080 kiosk_1920x1080
+  managed_1920x1080 kiosk_1920x1080 openbox_1920x1080 icewm_1920x1080 fluxbox_1920x1080
 
 stop_started
 if ((failures)); then

@@ -1,6 +1,14 @@
 # Writes OUTPUT: PAGE_DIR/index.html with its style sheet and scripts written into it, the
 # module's script being MODULE_JS (a single-file build), so the page needs no other file.
+# The font's acknowledgement goes in at the top, since its licence asks that it travel with
+# the font's data, which this file carries.
 file(READ ${PAGE_DIR}/index.html page)
+file(READ ${PAGE_DIR}/font-acknowledgement.txt font_notice)
+string(FIND "${font_notice}" "--" found)
+if(NOT found EQUAL -1)
+  message(FATAL_ERROR "font-acknowledgement.txt holds \"--\" and cannot be a comment in the page")
+endif()
+string(REPLACE "<!DOCTYPE html>\n" "<!DOCTYPE html>\n<!--\n${font_notice}-->\n" page "${page}")
 
 string(REGEX MATCHALL "<script src=\"[^\"]+\"></script>" script_tags "${page}")
 foreach(tag ${script_tags})

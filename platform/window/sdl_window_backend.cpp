@@ -5,6 +5,7 @@
 
 #include "platform/window/key_mapping.h"
 #include "platform/window/leave_signals.h"
+#include "platform/window/single_lesson.h"
 
 namespace platform {
 
@@ -23,6 +24,15 @@ void wake_window() {
     SDL_PushEvent(&event);
 }
 
+// The event a later start of the lesson pushes: the window comes to the front.
+Uint32 bring_forward_event_type = 0;
+
+void bring_window_forward() {
+    SDL_Event event{};
+    event.type = bring_forward_event_type;
+    SDL_PushEvent(&event);
+}
+
 }  // namespace
 
 std::string SdlWindowBackend::open(toolkit::PixelBuffer& surface) {
@@ -33,10 +43,13 @@ std::string SdlWindowBackend::open(toolkit::PixelBuffer& surface) {
     SDL_StartTextInput();
     wake_event_type = SDL_RegisterEvents(1);
     wake_on_leave_signal(wake_window);
+    bring_forward_event_type = SDL_RegisterEvents(1);
+    on_second_start(bring_window_forward);
     return {};
 }
 
 void SdlWindowBackend::close() {
+    on_second_start(nullptr);
     wake_on_leave_signal(nullptr);
     view_.close();
     surface_ = nullptr;
@@ -126,6 +139,10 @@ bool SdlWindowBackend::handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
         return answer_changed(keys_.type(event.text.text));
     default:
+        if (event.type == bring_forward_event_type) {
+            view_.bring_to_front();
+            return true;
+        }
         return false;  // a leave signal's wake-up among them: the waits look for the signal
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <SDL.h>
 
@@ -20,7 +21,7 @@ namespace platform {
 
 class SdlWindowBackend : public toolkit::Backend {
 public:
-    explicit SdlWindowBackend(WindowSettings settings = {}) : view_(settings) {}
+    explicit SdlWindowBackend(WindowSettings settings = {}) : view_(std::move(settings)) {}
 
     std::string open(toolkit::PixelBuffer& surface) override;
     void close() override;

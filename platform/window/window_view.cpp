@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "platform/line_editor.h"
-#include "platform/window/window_view_icon.h"
 #include "platform/window/window_view_x11.h"
 #include "toolkit/program_name.h"
 
@@ -61,13 +60,20 @@ void set_draw_colour(SDL_Renderer* renderer, std::uint32_t rgb) {
     SDL_SetRenderDrawColor(renderer, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
 }
 
-void set_icon(SDL_Window* window) {
+// SDL takes one icon: the largest up to 64 pixels, a size every desktop shows well. On X the
+// window then names every size, for the desktop to pick the one it shows.
+void set_icons(SDL_Window* window, const std::vector<WindowIcon>& icons) {
+    const WindowIcon* chosen = nullptr;
+    for (const WindowIcon& icon : icons)
+        if (icon.side <= 64 && (!chosen || icon.side > chosen->side)) chosen = &icon;
+    if (!chosen) return;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(window_icon_argb), window_icon_side, window_icon_side, 32,
-        window_icon_side * 4, SDL_PIXELFORMAT_ARGB8888);
+        const_cast<std::uint32_t*>(chosen->argb.data()), chosen->side, chosen->side, 32,
+        chosen->side * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;  // a window without an icon still shows the lesson
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+    x11_set_icons(window, icons);
 }
 
 }  // namespace
@@ -92,10 +98,11 @@ std::string WindowView::open() {
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail("cannot open a window");
     SDL_SetWindowMinimumSize(window_, surface_width, surface_height);
-    set_icon(window_);
     manager_does_full_screen_ = driver != "x11" || x11_manager_does_full_screen(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return fail("cannot draw in the window");
+    // After the renderer, which may make the window anew on X with only SDL's own icon.
+    set_icons(window_, settings_.icons);
     if (settings_.full_screen)
         enter_full_screen();
     else
@@ -168,6 +175,12 @@ void WindowView::switch_full_screen() {
         enter_full_screen();
 }
 
+void WindowView::bring_to_front() {
+    if (!window_) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void WindowView::enter_full_screen() {
     full_screen_ = true;
     SDL_ShowCursor(SDL_DISABLE);
@@ -184,6 +197,10 @@ void WindowView::enter_full_screen() {
 }
 
 void WindowView::leave_full_screen() {
+    const bool was_full_screen = full_screen_;
+    int pointer_x = 0;
+    int pointer_y = 0;
+    SDL_GetGlobalMouseState(&pointer_x, &pointer_y);
     full_screen_ = false;
     SDL_ShowCursor(SDL_ENABLE);
     if (manager_does_full_screen_)
@@ -195,6 +212,9 @@ void WindowView::leave_full_screen() {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     // Leaving full screen can drop the size limit the window was made with.
     SDL_SetWindowMinimumSize(window_, surface_width, surface_height);
+    // SDL puts the pointer back at its place within the window, which has just moved by its
+    // offset on the screen: the pointer goes back to where it was on the screen instead.
+    if (was_full_screen) SDL_WarpMouseGlobal(pointer_x, pointer_y);
 }
 
 // A window shrunk below the surface would cut the picture. A window manager keeps the size

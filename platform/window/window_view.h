@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/window/window_icon.h"
 #include "platform/window/window_scaling.h"
 #include "platform/window/window_scaling_pixels.h"
 #include "toolkit/raster/pixel_buffer.h"
@@ -20,11 +22,13 @@ namespace platform {
 struct WindowSettings {
     bool full_screen = true;
     Scaling scaling = Scaling::sharp;
+    // Every size the desktop may choose from (a task bar's, a switcher's); none for no icon.
+    std::vector<WindowIcon> icons;
 };
 
 class WindowView {
 public:
-    explicit WindowView(WindowSettings settings = {}) : settings_(settings) {}
+    explicit WindowView(WindowSettings settings = {}) : settings_(std::move(settings)) {}
     WindowView(const WindowView&) = delete;
     WindowView& operator=(const WindowView&) = delete;
     ~WindowView() { close(); }
@@ -35,6 +39,8 @@ public:
     // Draws `surface`, and the caret under the text cell at `caret_x` of row 1 when given.
     void show(const toolkit::PixelBuffer& surface, std::optional<int> caret_x);
     void switch_full_screen();
+    // Shows the window again if it was made small, above the others, for the pupil to use.
+    void bring_to_front();
 
 private:
     std::string fail(const std::string& what);

@@ -33,13 +33,24 @@ std::vector<unsigned long> property(Display* display, Window window, const char*
     return values;
 }
 
+struct X11Window {
+    Display* display = nullptr;
+    Window window = None;
+};
+
+// The X display and window under an SDL window; no display for a window not on X.
+X11Window x11_window(SDL_Window* sdl_window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl_window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    return {info.info.x11.display, info.info.x11.window};
+}
+
 }  // namespace
 
 bool x11_manager_does_full_screen(SDL_Window* sdl_window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(sdl_window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    Display* display = info.info.x11.display;
+    Display* display = x11_window(sdl_window).display;
+    if (!display) return false;
     const Window root = DefaultRootWindow(display);
 
     XSync(display, False);
@@ -57,6 +68,22 @@ bool x11_manager_does_full_screen(SDL_Window* sdl_window) {
     for (const unsigned long supported : property(display, root, "_NET_SUPPORTED", XA_ATOM))
         if (supported == full_screen) return true;
     return false;
+}
+
+void x11_set_icons(SDL_Window* sdl_window, const std::vector<WindowIcon>& icons) {
+    const auto [display, window] = x11_window(sdl_window);
+    if (!display || icons.empty()) return;
+    // Each size as its width, its height and its pixels; Xlib takes 32-bit items as longs.
+    std::vector<unsigned long> items;
+    for (const WindowIcon& icon : icons) {
+        items.push_back(static_cast<unsigned long>(icon.side));
+        items.push_back(static_cast<unsigned long>(icon.side));
+        items.insert(items.end(), icon.argb.begin(), icon.argb.end());
+    }
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(items.data()),
+                    static_cast<int>(items.size()));
+    XFlush(display);
 }
 
 }  // namespace platform

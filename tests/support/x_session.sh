@@ -57,14 +57,24 @@ start_display() {
   export DISPLAY=":$(cat "$work/display")"
 }
 
-# Starts the small window manager; the test ends at once, with its reason, if it is not
-# running a moment later (it exits at once when it cannot start, e.g. without a font).
+# Starts a window manager: the small one (evilwm) unless another is named (openbox, icewm,
+# fluxbox: those a school's desktop may run); the test ends at once, with its reason, if it is
+# not running a moment later (it exits at once when it cannot start, e.g. without a font).
 start_window_manager() {
+  local name=${1:-evilwm}
+  local command=("$name")
   # `fixed` is built into every X server; the font packages a fresh machine lacks are not.
-  evilwm -fn fixed >"$work/wm.log" 2>&1 &
+  [[ $name == evilwm ]] && command+=(-fn fixed)
+  "${command[@]}" >"$work/wm.log" 2>&1 &
   local wm=$!
   started+=("$wm")
-  sleep 0.3
+  if [[ $name == evilwm ]]; then
+    sleep 0.3
+  else
+    # These announce themselves on the root window once they manage the display.
+    eventually eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+      echo "FAIL: $name never announced itself on the root window"
+  fi
   if ! kill -0 "$wm" 2>/dev/null; then
     echo "FAIL: the window manager did not start: $(cat "$work/wm.log")"
     exit 1
@@ -95,9 +105,12 @@ ends_with() {
   ((got == status)) || fail "$what: exit status $got, expected $status ($(cat "$work/err"))"
 }
 
+# "X Y WIDTH HEIGHT " of the window on the screen. xwininfo's, since xdotool counts a
+# reparenting manager's frame (openbox, icewm, fluxbox) into the place.
 geometry() {
-  xdotool getwindowgeometry --shell "$window" 2>/dev/null |
-    awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ { printf "%s ", $2 }'
+  xwininfo -id "$window" 2>/dev/null | awk '/Absolute upper-left X:/ { x = $NF }
+    /Absolute upper-left Y:/ { y = $NF } /^  Width:/ { w = $NF } /^  Height:/ { h = $NF }
+    END { if (w != "") printf "%s %s %s %s ", x, y, w, h }'
 }
 
 shot() { import -window root "$work/shot.png" 2>/dev/null; }

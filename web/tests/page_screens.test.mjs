@@ -11,14 +11,14 @@ import { distFolder, useBrowserAndServer } from './support/suite.mjs';
 
 const shared = useBrowserAndServer();
 
-// The canvas's box and its own size in pixels, and the boxes of the buttons shown.
+// The canvas's box and its own size in pixels, and the boxes of the buttons and link shown.
 const pagePlaces = (page) => page.evaluate(() => {
   const box = (element) => { const { left, top, right, bottom } = element.getBoundingClientRect(); return { left, top, right, bottom }; };
   const canvas = document.getElementById('surface');
   return {
     canvas: box(canvas),
     pixels: { width: canvas.width, height: canvas.height },
-    buttons: [...document.querySelectorAll('#controls button')].filter((button) => !button.hidden).map(box),
+    buttons: [...document.querySelectorAll('#controls button, #controls a')].filter((button) => !button.hidden).map(box),
   };
 });
 

@@ -1,0 +1,24 @@
+#pragma once
+// One lesson at a time for an account on a display: the first start holds a lock and listens
+// on a socket, both in the account's runtime folder ($XDG_RUNTIME_DIR); a later start on that
+// display finds the lock held, asks the running lesson through the socket to come to the
+// front, and ends. Lessons on other displays (another seat, a test's own X server) are apart.
+// Where no runtime folder is the account's alone (unset, or open to others), there is no
+// guard: every start runs a lesson, as it would anyway.
+
+namespace platform {
+
+enum class LessonClaim {
+    ours,             // this process is the lesson here
+    brought_forward,  // another lesson runs here and was asked to come to the front
+};
+
+// Call in main once leave signals are caught and before the window opens.
+LessonClaim claim_the_lesson();
+
+// `bring_forward` is called on the listening thread each time a later start asks, or nothing
+// when null; it must be safe to call from any thread. Once this returns, the previous
+// `bring_forward` is no longer running.
+void on_second_start(void (*bring_forward)());
+
+}  // namespace platform

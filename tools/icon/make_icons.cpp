@@ -1,0 +1,85 @@
+// make-icons: writes the lesson's icon at every size the menu and the window use, as PNG files
+// named by their size (16.png .. 256.png), and as lesson.svg for any other size. Run by the build.
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "toolkit/program_name.h"
+#include "tools/icon/lesson_icon.h"
+
+namespace {
+
+constexpr lesson::OptionSpec options[] = {
+    {"output", "DIR", "write the icons into DIR, which must exist"},
+};
+constexpr lesson::ProgramSpec program{
+    "make-icons", "--output DIR",
+    "Writes the lesson's icon as a PNG file for each size and as one SVG file.", options};
+
+// A file written whole or reported: the reason comes from the call that failed.
+bool write_file(const std::string& path, const void* data, std::size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        toolkit::report_problem("cannot write '" + path + "': " + std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(data, 1, size, file) == size && std::fflush(file) == 0;
+    const int write_error = errno;
+    if (std::fclose(file) != 0 || !written) {
+        toolkit::report_problem("cannot write '" + path + "': " +
+                                std::strerror(written ? errno : write_error));
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The PNG is made in memory, so that a file that cannot be written in full is told by one call.
+std::vector<unsigned char> png_of(int side) {
+    std::vector<std::uint32_t> argb = tools::icon_pixels(side);
+    std::vector<png_byte> rgba;
+    rgba.reserve(argb.size() * 4);
+    for (const std::uint32_t pixel : argb)
+        for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<png_byte>(pixel >> shift));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(side);
+    image.height = static_cast<png_uint_32>(side);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr);
+    std::vector<unsigned char> png(size);
+    if (size == 0 || !png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr))
+        return {};
+    png.resize(size);
+    return png;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto command_line = lesson::read_command_line(program, argc, argv);
+    if (const int* status = std::get_if<int>(&command_line)) return *status;
+    const auto& given = std::get<lesson::CommandLine>(command_line);
+    if (!given.has("output")) return lesson::report_usage_error(program, "no --output DIR given");
+    const std::string folder = given.value("output") + "/";
+
+    for (const int side : tools::icon_sizes) {
+        const std::vector<unsigned char> png = png_of(side);
+        if (png.empty()) {
+            toolkit::report_problem("cannot make the " + std::to_string(side) + " px icon");
+            return lesson::output_failure_status;
+        }
+        if (!write_file(folder + std::to_string(side) + ".png", png.data(), png.size()))
+            return lesson::output_failure_status;
+    }
+    const std::string svg = tools::icon_svg();
+    if (!write_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
+    return 0;
+}
