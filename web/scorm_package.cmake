@@ -1,6 +1,7 @@
 # Writes OUTPUT, a zip for a learning platform: imsmanifest.xml at its root, made from TEMPLATE
 # with every file of FILES (names in DIST, comma-separated) named as a file of the one resource,
-# and those files beside it; they are gathered in STAGING first.
+# and those files beside it; they are gathered in STAGING first. PYTHON runs write_zip.py, which
+# gives the same bytes for the same files.
 string(REPLACE "," ";" FILES "${FILES}")
 set(staging ${STAGING})
 file(REMOVE_RECURSE ${staging})
@@ -13,8 +14,8 @@ endforeach()
 string(REGEX REPLACE "\n$" "" RESOURCE_FILES "${RESOURCE_FILES}")
 configure_file(${TEMPLATE} ${staging}/imsmanifest.xml @ONLY)
 file(REMOVE ${OUTPUT})
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${OUTPUT} --format=zip imsmanifest.xml ${FILES}
-  WORKING_DIRECTORY ${staging} RESULT_VARIABLE failed)
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/write_zip.py ${OUTPUT} ${staging}
+  imsmanifest.xml ${FILES} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not write ${OUTPUT}")
 endif()
