@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "toolkit/exit_status.h"
+
 namespace lesson {
 
 struct OptionSpec {
@@ -69,12 +71,9 @@ std::string usage_text(const ProgramSpec& program);
 // seen argv (its installed name, say), else the table's.
 std::string_view shown_name(const ProgramSpec& program);
 
-// The statuses every program ends with besides the lesson's own (0 at its end, 1 when the
-// pupil left, 255 with no display).
-constexpr int usage_status = 2;
-constexpr int output_failure_status = 3;
-// A results record that was asked for cannot be read.
-constexpr int unreadable_record_status = 4;
+using toolkit::output_failure_status;
+using toolkit::unreadable_record_status;
+using toolkit::usage_status;
 
 // Parses argv: the options to run with, or the status to exit with at once after --help and
 // --version (0, printed to standard output; 3 when that output cannot be written) or an error

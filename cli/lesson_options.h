@@ -7,8 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/practice_options.h"
 #include "lesson/screen_table.h"
-#include "record/record_reading.h"
-#include "record/results_setup.h"
+#include "cli/record_options.h"
 
 namespace lesson {
 

@@ -12,12 +12,6 @@
 #include "toolkit/marks.h"
 #include "toolkit/surface_setup.h"
 
-namespace {
-
-constexpr lesson::ProgramSpec page_program{"lesson", "", "The lesson in a web page.", {}};
-
-}  // namespace
-
 int main() {
     platform::BrowserBackend page;
     platform::PageNarration narration;
@@ -35,7 +29,7 @@ int main() {
     toolkit::add_progress_listener(&progress);
     toolkit::set_event_log(&narration);
     const int status = lesson::run_recorded(
-        page_program, record, page,
+        record, page,
         clock_fixed ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock,
         [&practice_seed] {
             if (practice_seed)

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
          window_icons()});
     toolkit::use_backend(&window);
     const lesson::SystemClock clock;
-    return lesson::run_recorded(lesson::lesson_program, chosen.record, window, clock,
+    return lesson::run_recorded(chosen.record, window, clock,
                                 [&chosen] {
                                     if (chosen.practice)
                                         lesson::run_practice(*chosen.practice);

@@ -2,11 +2,8 @@
 // The programs' ways to read the record instead of running the lesson: the summary on
 // standard output, or the class report as an HTML file.
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "cli/command_line.h"
-#include "record/results_setup.h"
 
 namespace lesson {
 
@@ -16,10 +13,6 @@ struct RecordReading {
     std::vector<std::string> paths;  // the record's files and folders
     std::string output;              // the report's file; "-" for standard output
 };
-
-// What --results-summary, --results-report and --output ask for, or what is wrong with them.
-std::variant<RecordReading, std::string> record_reading(const CommandLine& given,
-                                                        const RecordDefaults& defaults);
 
 // Makes the summary or the report; the program's exit status.
 int run_record_reading(const std::string& program, const RecordReading& reading);

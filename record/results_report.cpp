@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "cli/command_line.h"
+#include "toolkit/exit_status.h"
 
 namespace lesson {
 
@@ -249,23 +249,23 @@ int write_results_report(const std::string& program, const std::vector<std::stri
         report.write(std::cout);
         if (!std::cout.flush()) {
             std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
-            return output_failure_status;
+            return toolkit::output_failure_status;
         }
-        return all_read ? 0 : unreadable_record_status;
+        return all_read ? 0 : toolkit::unreadable_record_status;
     }
     const std::string partial = output + ".part";
     auto cannot_write = [&program, &partial](const std::string& path) {
         std::fprintf(stderr, "%s: cannot write the report %s (%s)\n", program.c_str(), path.c_str(),
                      std::strerror(errno));
         std::remove(partial.c_str());
-        return output_failure_status;
+        return toolkit::output_failure_status;
     };
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
     if (file) report.write(file);
     file.close();
     if (!file) return cannot_write(partial);
     if (std::rename(partial.c_str(), output.c_str()) != 0) return cannot_write(output);
-    return all_read ? 0 : unreadable_record_status;
+    return all_read ? 0 : toolkit::unreadable_record_status;
 }
 
 }  // namespace lesson

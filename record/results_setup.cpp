@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "record/class_folder.h"
 #include "record/results_file.h"
 #include "record/results_record.h"
 #include "record/results_rows.h"
 #include "toolkit/program_end.h"
+#include "toolkit/program_name.h"
 
 namespace lesson {
 
@@ -34,14 +34,6 @@ void make_record_folder(const std::filesystem::path& folder) {
     ::mkdir(folder.c_str(), 0700);
 }
 
-// Whether the file at `path` would be in `folder`, however either is written.
-bool in_folder(const std::string& path, const std::string& folder) {
-    if (path.empty()) return false;
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(std::filesystem::path(path).parent_path(), ignored) ==
-           std::filesystem::weakly_canonical(folder, ignored);
-}
-
 }  // namespace
 
 std::string default_results_path() {
@@ -56,39 +48,13 @@ std::string default_results_path() {
     return (data_home / record_folder / "results.csv").string();
 }
 
-std::variant<RecordSettings, std::string> record_settings(const CommandLine& given,
-                                                          const RecordDefaults& defaults) {
-    RecordSettings settings{given.value(results_option.name, defaults.path),
-                            given.value(pupil_option.name, defaults.pupil), RecordPlace::own,
-                            defaults.path, std::nullopt};
-    if (given.has(pupil_option.name)) {
-        const std::string problem = pupil_name_problem(settings.pupil);
-        if (!problem.empty()) return problem + " (--pupil)";
-    }
-    if (defaults.class_folder.empty()) return settings;
-    const std::string class_path = class_file(defaults.class_folder);
-    // Only a program that keeps a record unasked keeps it in the class folder unasked.
-    if (!given.has(results_option.name) && !defaults.path.empty() && !class_path.empty())
-        settings.path = class_path;
-    if (in_folder(settings.path, defaults.class_folder)) settings.place = RecordPlace::class_folder;
-    return settings;
-}
-
-std::vector<std::string> record_paths(const CommandLine& given, std::string_view option,
-                                      const RecordDefaults& defaults) {
-    std::vector<std::string> paths = given.values(option);
-    if (paths.empty()) paths.push_back(defaults.class_folder.empty() ? defaults.path : defaults.class_folder);
-    return paths;
-}
-
-int run_recorded(const ProgramSpec& program, const RecordSettings& settings,
-                 toolkit::Backend& backend, const RunClock& clock,
+int run_recorded(const RecordSettings& settings, toolkit::Backend& backend, const RunClock& clock,
                  const std::function<void()>& lesson) {
     if (settings.path.empty()) return toolkit::run_to_end(lesson);
     const std::string default_path = default_results_path();
     if (!default_path.empty() && (settings.path == default_path || settings.fallback == default_path))
         make_record_folder(std::filesystem::path(default_path).parent_path());
-    AppendOnlyFile file(settings.path, header_line(), std::string(shown_name(program)),
+    AppendOnlyFile file(settings.path, header_line(), std::string(toolkit::program_name()),
                         settings.place, settings.fallback);
     ResultsRecord record(file, clock, settings.pupil, settings.seed);
     // Told of the lesson while it runs, and no longer once the record is gone, however it ends.

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "cli/command_line.h"
+#include "toolkit/exit_status.h"
 
 namespace lesson {
 
@@ -55,9 +55,9 @@ int print_results_summary(const std::string& program, const std::vector<std::str
     // A table lost to a full disk or a closed pipe must not pass for one that was shown.
     if (!std::cout.flush()) {
         std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
-        return output_failure_status;
+        return toolkit::output_failure_status;
     }
-    return all_read ? 0 : unreadable_record_status;
+    return all_read ? 0 : toolkit::unreadable_record_status;
 }
 
 }  // namespace lesson

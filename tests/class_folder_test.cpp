@@ -18,7 +18,9 @@
 #include "record/pupil_account.h"
 #include "record/results_clock.h"
 #include "record/results_rows.h"
+#include "cli/record_options.h"
 #include "record/results_setup.h"
+#include "toolkit/program_name.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -40,9 +42,10 @@ Kept run_with(const lesson::RecordSettings& settings) {
     std::istringstream no_keys;
     platform::HeadlessBackend backend(no_keys);
     const lesson::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
-    const lesson::ProgramSpec program{"lesson", "", "", {}};
+    // Its warnings name the program as the lesson's would.
+    toolkit::set_program_name("lesson");
     testing::internal::CaptureStderr();
-    const int status = lesson::run_recorded(program, settings, backend, clock, [] {});
+    const int status = lesson::run_recorded(settings, backend, clock, [] {});
     return {status, testing::internal::GetCapturedStderr()};
 }
 

@@ -290,9 +290,7 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     std::istringstream no_keys;
     platform::HeadlessBackend backend(no_keys);
     const lesson::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
-    const lesson::ProgramSpec program{"test", "", "", {}};
-    const int status = lesson::run_recorded(program,
-                                            {lesson::default_results_path(), "Ann",
+    const int status = lesson::run_recorded({lesson::default_results_path(), "Ann",
                                              lesson::RecordPlace::own, ""},
                                             backend, clock, [] {});
     EXPECT_EQ(status, 0);

@@ -10,8 +10,7 @@
 #include "lesson/lesson_sequence.h"
 #include "record/results_clock.h"
 #include "record/class_folder.h"
-#include "record/record_reading.h"
-#include "record/results_setup.h"
+#include "cli/record_options.h"
 #include "platform/headless_backend.h"
 #include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
@@ -92,7 +91,7 @@ int main(int argc, char** argv) {
             given.has("clock") ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock;
         // One screen starts from the program's own fresh state: this process runs nothing else.
         const int status = lesson::run_recorded(
-            program, std::get<lesson::RecordSettings>(record), backend, clock,
+            std::get<lesson::RecordSettings>(record), backend, clock,
             [chosen_screen, &practice_set] {
                 if (practice_set)
                     lesson::run_practice(*practice_set);
