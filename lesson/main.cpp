@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/lesson_options.h"
+#include "lesson/lesson_icon.h"
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
 #include "platform/window/leave_signals.h"
@@ -10,13 +11,12 @@
 #include "platform/window/single_lesson.h"
 #include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
-#include "tools/icon/lesson_icon.h"
 
 namespace {
 
 std::vector<platform::WindowIcon> window_icons() {
     std::vector<platform::WindowIcon> icons;
-    for (const int side : tools::icon_sizes) icons.push_back({side, tools::icon_pixels(side)});
+    for (const int side : lesson::icon_sizes) icons.push_back({side, lesson::icon_pixels(side)});
     return icons;
 }
 

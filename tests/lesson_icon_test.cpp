@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "lesson/lesson_icon.h"
+#include "support/temp_folder.h"
 #include "toolkit/raster/pixel_buffer.h"
-#include "tools/icon/lesson_icon.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ int red_areas(const std::vector<std::uint32_t>& pixels, int side) {
 TEST(LessonIcon, every_size_is_opaque_black_light_red_and_white_with_seven_boxes_apart) {
     const std::set<std::uint32_t> colours{opaque | toolkit::palette_rgb[0], light_red,
                                           opaque | toolkit::palette_rgb[15]};
-    for (const int side : tools::icon_sizes) {
+    for (const int side : lesson::icon_sizes) {
         SCOPED_TRACE(side);
-        const auto pixels = tools::icon_pixels(side);
+        const auto pixels = lesson::icon_pixels(side);
         ASSERT_EQ(pixels.size(), static_cast<std::size_t>(side * side));
         EXPECT_EQ(std::set<std::uint32_t>(pixels.begin(), pixels.end()), colours);
         // Six cells of the borrowed box, and the whole box.
@@ -64,7 +65,7 @@ TEST(LessonIcon, every_size_is_opaque_black_light_red_and_white_with_seven_boxes
 }
 
 TEST(LessonIcon, the_scalable_icon_is_the_same_picture_on_a_16_unit_square) {
-    const std::string svg = tools::icon_svg();
+    const std::string svg = lesson::icon_svg();
     EXPECT_NE(svg.find("viewBox=\"0 0 16 16\""), std::string::npos) << svg;
     EXPECT_NE(svg.find("<rect x=\"0\" y=\"0\" width=\"16\" height=\"16\" fill=\"#000000\"/>"),
               std::string::npos)
@@ -75,4 +76,10 @@ TEST(LessonIcon, the_scalable_icon_is_the_same_picture_on_a_16_unit_square) {
         ++rects;
     EXPECT_EQ(rects, 14u);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+}
+
+TEST(LessonIcon, the_web_pages_icon_is_the_same_picture) {
+    // The page is built without the native icon maker, so it keeps a copy of its SVG.
+    EXPECT_EQ(testing_support::file_text(LESSON_SOURCE_DIR "/web/favicon.svg"), lesson::icon_svg())
+        << "web/favicon.svg is not the icon: copy build/packaging/icons/lesson.svg over it";
 }

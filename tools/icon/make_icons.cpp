@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "lesson/lesson_icon.h"
 #include "toolkit/program_name.h"
-#include "tools/icon/lesson_icon.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ bool write_file(const std::string& path, const void* data, std::size_t size) {
 
 // The PNG is made in memory, so that a file that cannot be written in full is told by one call.
 std::vector<unsigned char> png_of(int side) {
-    std::vector<std::uint32_t> argb = tools::icon_pixels(side);
+    std::vector<std::uint32_t> argb = lesson::icon_pixels(side);
     std::vector<png_byte> rgba;
     rgba.reserve(argb.size() * 4);
     for (const std::uint32_t pixel : argb)
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     if (!given.has("output")) return lesson::report_usage_error(program, "no --output DIR given");
     const std::string folder = given.value("output") + "/";
 
-    for (const int side : tools::icon_sizes) {
+    for (const int side : lesson::icon_sizes) {
         const std::vector<unsigned char> png = png_of(side);
         if (png.empty()) {
             toolkit::report_problem("cannot make the " + std::to_string(side) + " px icon");
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         if (!write_file(folder + std::to_string(side) + ".png", png.data(), png.size()))
             return lesson::output_failure_status;
     }
-    const std::string svg = tools::icon_svg();
+    const std::string svg = lesson::icon_svg();
     if (!write_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
     return 0;
 }

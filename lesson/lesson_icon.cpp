@@ -1,4 +1,4 @@
-#include "tools/icon/lesson_icon.h"
+#include "lesson/lesson_icon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "toolkit/raster/pixel_buffer.h"
 
-namespace tools {
+namespace lesson {
 
 namespace {
 
@@ -87,4 +87,4 @@ std::string icon_svg() {
     return svg + "</svg>\n";
 }
 
-}  // namespace tools
+}  // namespace lesson

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace lesson {
 
 // The sizes the icon is drawn for, in pixels a side: the menu's and the window's.
 constexpr int icon_sizes[] = {16, 24, 32, 48, 64, 128, 256};
@@ -19,4 +19,4 @@ std::vector<std::uint32_t> icon_pixels(int side);
 // The icon as an SVG document, for any size.
 std::string icon_svg();
 
-}  // namespace tools
+}  // namespace lesson
