@@ -1,7 +1,7 @@
 #pragma once
 // The picture language of the examples and questions: boxes for wholes, cells for the
 // fraction, the borrow ring and its connector, the O.K. flash. Each draws with the colour and
-// fill in force; the screens set them, as their storyboards say.
+// fill in force; each screen sets them before it draws.
 
 struct Segment {
     int x1, y1, x2, y2;

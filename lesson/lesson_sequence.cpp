@@ -12,19 +12,23 @@ void run_screen(const toolkit::ScreenStarted& facts, const std::function<void()>
 
 void run_lesson() { run_lesson_from(lesson::lesson_screens().front()); }
 
-void run_lesson_from(const lesson::LessonScreen& first) {
+void run_on_open_surface(const std::function<void()>& screens) {
     initgraph(&graph_driver, &graph_mode, "");
-    const auto screens = lesson::lesson_screens();
-    // A later start enters the sequence part way and runs on to the score.
-    for (auto screen = screens.begin() + (&first - screens.data()); screen != screens.end(); ++screen)
-        run_screen(screen->facts, screen->routine);
+    screens();
     clearviewport();
     closegraph();
 }
 
+void run_lesson_from(const lesson::LessonScreen& first) {
+    run_on_open_surface([&first] {
+        const auto screens = lesson::lesson_screens();
+        // A later start enters the sequence part way and runs on to the score.
+        for (auto screen = screens.begin() + (&first - screens.data()); screen != screens.end();
+             ++screen)
+            run_screen(screen->facts, screen->routine);
+    });
+}
+
 void run_one_screen(const lesson::LessonScreen& screen) {
-    initgraph(&graph_driver, &graph_mode, "");
-    run_screen(screen.facts, screen.routine);
-    clearviewport();
-    closegraph();
+    run_on_open_surface([&screen] { run_screen(screen.facts, screen.routine); });
 }

@@ -16,6 +16,10 @@ void run_lesson_from(const lesson::LessonScreen& first);
 // The same for one screen alone, as the replay tool and the tests run it.
 void run_one_screen(const lesson::LessonScreen& screen);
 
+// Opens the surface, runs `screens`, clears the screen and closes the surface: every run of
+// the lesson, of one screen or of a practice set is framed so.
+void run_on_open_surface(const std::function<void()>& screens);
+
 // Tells the record that a screen starts, then runs it: `show` may be a routine of the table or
 // one given its data (a generated question), so that the record knows what is asked.
 void run_screen(const toolkit::ScreenStarted& facts, const std::function<void()>& show);

@@ -8,28 +8,27 @@
 #include "lesson/score_report.h"
 #include "screens/practice/ask_practice_question.h"
 #include "screens/practice/practice_card.h"
-#include "toolkit/graphics_surface.h"
 #include "toolkit/marks.h"
 
 namespace lesson {
 
 void run_practice(const PracticeSettings& settings) {
-    initgraph(&graph_driver, &graph_mode, "");
-    PracticeOrder order(settings.seed, settings.denominators, settings.questions);
-    run_screen({"show_practice_card", 0, ""}, [&order, &settings] {
-        show_practice_card(order.length(), order.length() < settings.questions);
+    run_on_open_surface([&settings] {
+        PracticeOrder order(settings.seed, settings.denominators, settings.questions);
+        run_screen({"show_practice_card", 0, ""}, [&order, &settings] {
+            show_practice_card(order.length(), order.length() < settings.questions);
+        });
+        std::optional<bool> last_right;
+        for (int number = 1; number <= order.length(); ++number) {
+            const MixedSubtraction sum = order.next(last_right);
+            const std::string problem = problem_text(sum);
+            const int correct_before = correct_count;
+            run_screen({"ask_practice_question", number, problem},
+                       [&sum] { ask_practice_question(sum); });
+            last_right = correct_count > correct_before;
+        }
+        run_screen({"show_score", 0, ""}, show_score);
     });
-    std::optional<bool> last_right;
-    for (int number = 1; number <= order.length(); ++number) {
-        const MixedSubtraction sum = order.next(last_right);
-        const std::string problem = problem_text(sum);
-        const int correct_before = correct_count;
-        run_screen({"ask_practice_question", number, problem}, [&sum] { ask_practice_question(sum); });
-        last_right = correct_count > correct_before;
-    }
-    run_screen({"show_score", 0, ""}, show_score);
-    clearviewport();
-    closegraph();
 }
 
 }  // namespace lesson

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
 
 namespace lesson {
@@ -89,15 +90,15 @@ std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs) {
     return pupils;
 }
 
+int RecordedRun::score_tried() const { return end ? end->tried : tried; }
+int RecordedRun::score_correct() const { return end ? end->correct : correct; }
+
 std::string score_text(const RecordedRun& run) {
-    const int tried = run.end ? run.end->tried : run.tried;
-    const int correct = run.end ? run.end->correct : run.correct;
-    return std::to_string(correct) + " of " + std::to_string(tried);
+    return std::to_string(run.score_correct()) + " of " + std::to_string(run.score_tried());
 }
 
 std::optional<int> run_percent(const RecordedRun& run) {
-    return run.end ? percent_score(run.end->correct, run.end->tried)
-                   : percent_score(run.correct, run.tried);
+    return percent_score(run.score_correct(), run.score_tried());
 }
 
 std::string percent_text(const RecordedRun& run) {
@@ -110,6 +111,7 @@ std::string how_it_ended(const RecordedRun& run) {
         if (run.last_question == 0) return "no end recorded";
         return "no end recorded, last at question " + std::to_string(run.last_question);
     }
+    if (run.end->how == HowEnded::no_display) return "no display to show it on";
     const std::string at = " at " + screen_label(run.end->screen);
     const std::string seed = run.end->seed ? " (seed " + std::to_string(*run.end->seed) + ")" : "";
     switch (run.end->how) {
@@ -118,9 +120,9 @@ std::string how_it_ended(const RecordedRun& run) {
     case HowEnded::window_closed: return "window closed" + at + seed;
     case HowEnded::signal: return "stopped by a signal" + at + seed;
     case HowEnded::input_ended: return "keys ran out" + at + seed;
-    case HowEnded::no_display: return "no display to show it on";
     case HowEnded::page_closed: return "page closed" + at + seed;
     case HowEnded::error: return "stopped by an error" + at + seed;
+    case HowEnded::no_display: break;
     }
     return {};
 }
@@ -192,19 +194,23 @@ std::vector<std::string> record_files(const std::vector<std::string>& paths) {
     return files;
 }
 
+int reading_status(const std::string& program, bool all_read) {
+    // What was written must not pass for shown when a full disk or a closed pipe lost it.
+    if (!std::cout.flush()) {
+        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
+        return toolkit::output_failure_status;
+    }
+    return all_read ? 0 : toolkit::unreadable_record_status;
+}
+
 bool read_record_files(const std::string& program, const std::vector<std::string>& paths,
                        RecordRuns& runs) {
     bool all_read = true;
     for (const std::string& path : record_files(paths)) {
         std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "%s: cannot read the results file %s (%s)\n", program.c_str(),
-                         path.c_str(), std::strerror(errno));
-            all_read = false;
-            continue;
-        }
-        runs.read(file, path, std::cerr);
-        if (file.bad()) {
+        if (file) runs.read(file, path, std::cerr);
+        // Not opened, or a read that failed part way.
+        if (!file.is_open() || file.bad()) {
             std::fprintf(stderr, "%s: cannot read the results file %s (%s)\n", program.c_str(),
                          path.c_str(), std::strerror(errno));
             all_read = false;

@@ -36,6 +36,13 @@ struct RecordedRun {
     std::optional<RunEnd> end;
     int last_question = 0;
     std::vector<bool> questions_seen;  // by question number
+
+    // The score its end row says, or the one its question rows tell so far.
+    int score_tried() const;
+    int score_correct() const;
+    // When it started, as the teacher reads it: "2026-12-22" and "09:00".
+    std::string date() const { return started.substr(0, 10); }
+    std::string time() const { return started.substr(11, 5); }
 };
 
 class RecordRuns {
@@ -98,5 +105,9 @@ std::vector<std::string> record_files(const std::vector<std::string>& paths);
 // read all the same; false when one could not be.
 bool read_record_files(const std::string& program, const std::vector<std::string>& paths,
                        RecordRuns& runs);
+
+// The status of a program that wrote what it read to standard output: output_failure_status
+// when that cannot be written out, else 0, or unreadable_record_status when not `all_read`.
+int reading_status(const std::string& program, bool all_read);
 
 }  // namespace lesson

@@ -1,6 +1,5 @@
 #include "record/results_csv.h"
 
-
 namespace lesson {
 
 namespace {
@@ -75,13 +74,6 @@ bool split_csv_fields(std::string_view line, std::vector<std::string_view>& fiel
         if (comma == line.size()) return true;
         at = comma + 1;
     }
-}
-
-std::optional<std::vector<std::string>> csv_fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::string unescaped;
-    if (!split_csv_fields(line, fields, unescaped)) return std::nullopt;
-    return std::vector<std::string>(fields.begin(), fields.end());
 }
 
 }  // namespace lesson

@@ -88,7 +88,7 @@ void write_chart(const std::vector<const RecordedRun*>& runs, std::ostream& html
         const bool finished = run.end && run.end->how == HowEnded::finished;
         html << "<circle cx=\"" << x_of(i) << "\" cy=\"" << y_of(*percent) << "\" r=\"4\" fill=\""
              << (finished ? "#3465a4" : "#fff") << "\" stroke=\"#3465a4\"><title>"
-             << escaped(run.started.substr(0, 10) + " " + run.started.substr(11, 5) + ": " +
+             << escaped(run.date() + " " + run.time() + ": " +
                         percent_text(run) + ", " + how_it_ended(run))
              << "</title></circle>\n";
     }
@@ -96,7 +96,7 @@ void write_chart(const std::vector<const RecordedRun*>& runs, std::ostream& html
     const auto date_label = [&](std::size_t i, const char* anchor) {
         html << "<text x=\"" << x_of(i) << "\" y=\"" << height - 10
              << "\" font-size=\"11\" text-anchor=\"" << anchor << "\">"
-             << escaped(runs[i]->started.substr(0, 10)) << "</text>\n";
+             << escaped(runs[i]->date()) << "</text>\n";
     };
     date_label(0, runs.size() == 1 ? "middle" : "start");
     if (runs.size() > 1) date_label(runs.size() - 1, "end");
@@ -108,8 +108,8 @@ void write_runs_table(const std::vector<const RecordedRun*>& runs, const char* k
     html << "<table class=\"runs " << kind << "\">\n<thead><tr><th>date</th><th>time</th>"
          << "<th>correct</th><th>percent</th><th>how it ended</th></tr></thead>\n<tbody>\n";
     for (const RecordedRun* run : runs)
-        html << "<tr><td class=\"date\">" << escaped(run->started.substr(0, 10))
-             << "</td><td class=\"time\">" << escaped(run->started.substr(11, 5))
+        html << "<tr><td class=\"date\">" << escaped(run->date())
+             << "</td><td class=\"time\">" << escaped(run->time())
              << "</td><td class=\"score\">" << score_text(*run) << "</td><td class=\"percent\">"
              << percent_text(*run) << "</td><td class=\"ended\">" << escaped(how_it_ended(*run))
              << "</td></tr>\n";
@@ -247,11 +247,7 @@ int write_results_report(const std::string& program, const std::vector<std::stri
     const bool all_read = read_record_files(program, paths, report.runs());
     if (output == "-") {
         report.write(std::cout);
-        if (!std::cout.flush()) {
-            std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
-            return toolkit::output_failure_status;
-        }
-        return all_read ? 0 : toolkit::unreadable_record_status;
+        return reading_status(program, all_read);
     }
     const std::string partial = output + ".part";
     auto cannot_write = [&program, &partial](const std::string& path) {

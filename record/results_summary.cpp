@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "toolkit/exit_status.h"
-
 namespace lesson {
 
 namespace {
@@ -21,7 +19,7 @@ void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& 
                 std::ostream& table) {
     table << title << "\n" << table_line("date", "time", "correct", "percent", "how it ended");
     for (const RecordedRun* run : runs)
-        table << table_line(run->started.substr(0, 10), run->started.substr(11, 5), score_text(*run),
+        table << table_line(run->date(), run->time(), score_text(*run),
                             percent_text(*run), how_it_ended(*run));
 }
 
@@ -52,12 +50,7 @@ int print_results_summary(const std::string& program, const std::vector<std::str
     const bool all_read = read_record_files(program, paths, runs);
     // Where nothing could be read, "No runs recorded yet" would mislead.
     if (all_read || !runs.runs().empty()) write_results_summary(runs, std::cout);
-    // A table lost to a full disk or a closed pipe must not pass for one that was shown.
-    if (!std::cout.flush()) {
-        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
-        return toolkit::output_failure_status;
-    }
-    return all_read ? 0 : toolkit::unreadable_record_status;
+    return reading_status(program, all_read);
 }
 
 }  // namespace lesson

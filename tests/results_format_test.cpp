@@ -9,8 +9,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "record/results_clock.h"
@@ -28,6 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::file_text;
+
+// The fields of one line as copies, or nothing when it is not well-formed CSV.
+std::optional<std::vector<std::string>> csv_fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::string unescaped;
+    if (!lesson::split_csv_fields(line, fields, unescaped)) return std::nullopt;
+    return std::vector<std::string>(fields.begin(), fields.end());
+}
 using testing_support::TempFolder;
 
 // An environment variable set for one test, and put back after.
@@ -74,14 +84,14 @@ TEST(ResultsCsv, quotes_only_fields_that_need_it_and_reads_them_back) {
     for (const auto& [fields, line] : cases) {
         SCOPED_TRACE(line);
         EXPECT_EQ(lesson::csv_line(fields), line);
-        EXPECT_EQ(lesson::csv_fields(line.substr(0, line.size() - 2)), fields);
+        EXPECT_EQ(csv_fields(line.substr(0, line.size() - 2)), fields);
     }
 }
 
 TEST(ResultsCsv, a_line_that_is_not_well_formed_is_refused) {
     for (const char* line : {"1,\"open", "1,ab\"c\",2", "1,\"closed\"after", "\"a\"\"", "1\r2"}) {
         SCOPED_TRACE(line);
-        EXPECT_FALSE(lesson::csv_fields(line));
+        EXPECT_FALSE(csv_fields(line));
     }
 }
 
@@ -133,7 +143,7 @@ TEST(ResultsCsv, the_formula_guard_looks_past_the_blanks_a_spreadsheet_trims) {
     for (const auto& [typed, guarded] : cases) {
         SCOPED_TRACE(testing::PrintToString(typed));
         const std::string line = lesson::row_line(question_with_first_answer(typed));
-        const auto fields = lesson::csv_fields(line.substr(0, line.size() - 2));
+        const auto fields = csv_fields(line.substr(0, line.size() - 2));
         ASSERT_TRUE(fields);
         EXPECT_EQ(fields->at(5), guarded ? "'" + typed : typed);
         // The reader takes the guard off again.

@@ -10,5 +10,5 @@ extern std::int16_t text_y;
 int cursor_printf(std::int16_t& x, std::int16_t& y, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-// Places the text cursor at (x, y) and prints there: the "text (x,y)" of every storyboard.
+// Places the text cursor at (x, y) and prints there, as every screen places its texts.
 int print_at(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -10,7 +10,7 @@ struct LessonLayout {
     QuestionLayout layout;
 };
 
-// Each as its storyboard draws it; what is not named stands where the question layout has it.
+// Each as its question's own screen draws it; what is not named stands where the question layout has it.
 std::span<const LessonLayout> lesson_layouts() {
     static const LessonLayout layouts[] = {
         // Question 1: 6 2/5 - 2 3/5.
