@@ -17,21 +17,19 @@ constexpr int events_at_a_time = 256;
 
 // The event a leave signal pushes: it only wakes the wait, which then sees the signal noted.
 Uint32 wake_event_type = 0;
-
-void wake_window() {
-    SDL_Event event{};
-    event.type = wake_event_type;
-    SDL_PushEvent(&event);
-}
-
 // The event a later start of the lesson pushes: the window comes to the front.
 Uint32 bring_forward_event_type = 0;
 
-void bring_window_forward() {
+// Called from other threads (the signal thread, the one a later start reaches): SDL's queue
+// takes the event for the waits to handle.
+void push_event_of(Uint32 type) {
     SDL_Event event{};
-    event.type = bring_forward_event_type;
+    event.type = type;
     SDL_PushEvent(&event);
 }
+
+void wake_window() { push_event_of(wake_event_type); }
+void bring_window_forward() { push_event_of(bring_forward_event_type); }
 
 }  // namespace
 
