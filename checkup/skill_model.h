@@ -15,6 +15,8 @@ constexpr int skill_profile_count = 1 << check_up_skill_count;
 
 // A profile is a set of skills: profile p has skill k when bit k of p is set.
 constexpr bool profile_has_skill(int profile, int skill) { return (profile >> skill) & 1; }
+// Whether a pupil of the profile has every skill the item needs.
+bool profile_masters_item(int profile, const CheckUpItem& item);
 
 struct SkillModel {
     std::array<double, check_up_item_count> slip;   // P(wrong | has every skill it needs)
