@@ -51,9 +51,12 @@ WrittenNumber written_number(std::string_view text) {
 
 void draw_written_sum(std::string_view minuend, std::string_view subtrahend) {
     // The rows where the lesson's questions set theirs.
+    const WrittenNumber taken = written_number(subtrahend);
     draw_row(written_number(minuend), 100, 25, 30);
-    draw_row(written_number(subtrahend), 204, 26, 33);
-    line(207, 228, 220, 228);  // the minus bar, level with the subtrahend's middle
+    draw_row(taken, 204, 26, 33);
+    // The minus bar level with the subtrahend's middle, before its whole or its fraction.
+    const int minus_x = taken.whole.empty() ? 249 : 207;
+    line(minus_x, 228, minus_x + 13, 228);
     line(242, 276, 321, 276);  // the result bar
     set_label_style();
 }
