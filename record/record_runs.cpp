@@ -83,9 +83,9 @@ std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs) {
     std::unordered_map<std::string, std::size_t> index;
     for (const RecordedRun& run : runs.runs()) {
         const auto [found, added] = index.try_emplace(run.pupil, pupils.size());
-        if (added) pupils.push_back({run.pupil, {}, {}});
+        if (added) pupils.push_back({run.pupil, {}, {}, {}});
         PupilRuns& pupil = pupils[found->second];
-        (run.practice ? pupil.practice : pupil.lessons).push_back(&run);
+        (run.check_up ? pupil.check_ups : run.practice ? pupil.practice : pupil.lessons).push_back(&run);
     }
     return pupils;
 }
@@ -162,6 +162,7 @@ void RecordRuns::add_row(std::string_view line, long line_number, const std::str
         if (run.questions_seen[number]) return;
         run.questions_seen[number] = true;
         run.practice = run.practice || question->kind == RowKind::practice;
+        run.check_up = run.check_up || question->kind == RowKind::check_up;
         run.last_question = std::max(run.last_question, question->question);
         if (question->counted_correct) {
             ++run.tried;
@@ -171,8 +172,9 @@ void RecordRuns::add_row(std::string_view line, long line_number, const std::str
     } else if (const auto* end = std::get_if<EndRow>(&row)) {
         RecordedRun& run = run_of(*end);
         if (run.end) return;
-        run.end = RunEnd{end->how, end->screen, end->tried, end->correct, end->seed};
+        run.end = RunEnd{end->how, end->screen, end->tried, end->correct, end->seed, end->skills};
         run.practice = run.practice || end->seed.has_value();
+        run.check_up = run.check_up || !end->skills.empty() || end->screen.find("check_up") != std::string::npos;
     }
 }
 

@@ -24,6 +24,7 @@ struct RunEnd {
     int tried = 0;
     int correct = 0;
     std::optional<std::uint32_t> seed;
+    std::vector<double> skills;  // a finished check-up's
 };
 
 struct RecordedRun {
@@ -31,6 +32,9 @@ struct RecordedRun {
     std::string pupil;
     // A practice set: its question rows are `practice` rows, or its end row has a seed.
     bool practice = false;
+    // A check-up: its question rows are `check-up` rows, its end row has skills, or it ended
+    // on one of the check-up's screens.
+    bool check_up = false;
     int tried = 0;  // from its question rows, until its end row says
     int correct = 0;
     std::optional<RunEnd> end;
@@ -83,6 +87,7 @@ struct PupilRuns {
     std::string pupil;  // empty for runs of no name
     std::vector<const RecordedRun*> lessons;
     std::vector<const RecordedRun*> practice;
+    std::vector<const RecordedRun*> check_ups;
 };
 // The pupils in the order first seen, each with their runs in the order first seen.
 std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs);

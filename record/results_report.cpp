@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "record/check_up_views.h"
 #include "toolkit/exit_status.h"
 
 namespace lesson {
@@ -44,6 +45,7 @@ td.score, td.percent, .grid td { text-align: right; font-variant-numeric: tabula
 .pupil { border-top: 2px solid #ccc; }
 svg { display: block; margin: 0.5em 0; }
 .note { color: #555; }
+.skills td { min-width: 7em; } .probability { font-size: 0.85em; opacity: 0.8; }
 )";
 
 // The share of slips as a colour from white (none) to red (all); by its square root, so that
@@ -129,6 +131,7 @@ void write_pupil(const PupilRuns& pupil, std::ostream& html) {
         write_chart(pupil.practice, html);
         write_runs_table(pupil.practice, "practice", html);
     }
+    write_pupil_check_ups(pupil.check_ups, html);
     html << "</section>\n";
 }
 
@@ -235,6 +238,7 @@ void ResultsReport::write(std::ostream& html) const {
     html << "</p>\n";
     write_class_grid(html);
     write_wrong_answers(html);
+    write_class_check_ups(pupils, html);
     html << "<h2 id=\"pupils\">Each pupil</h2>\n";
     if (pupils.empty()) html << "<p>No runs recorded yet.</p>\n";
     for (const PupilRuns& pupil : pupils) write_pupil(pupil, html);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "record/check_up_views.h"
+
 namespace lesson {
 
 namespace {
@@ -35,6 +37,8 @@ void write_results_summary(const RecordRuns& runs, std::ostream& table) {
         if (!pupil.lessons.empty()) write_runs(pupil.lessons, name, table);
         if (!pupil.lessons.empty() && !pupil.practice.empty()) table << "\n";
         if (!pupil.practice.empty()) write_runs(pupil.practice, name + ": practice", table);
+        if (!pupil.check_ups.empty() && !(pupil.lessons.empty() && pupil.practice.empty())) table << "\n";
+        write_check_up_summary(pupil.check_ups, name + ": check-ups", table);
     }
 }
 
