@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -282,11 +283,34 @@ std::string second_tries_cell(const std::vector<SecondTry>& tries) {
     });
 }
 
-// Two decimals, whatever the locale.
+// Two decimals. The programs never set a locale, so the point is always a point.
 std::string two_decimals(double value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-    return std::string(text, end);
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// A probability as written: digits, then a point and digits if it has a fraction; by hand,
+// since not every standard library the lesson is built with reads a double with from_chars.
+std::optional<double> probability(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    const auto digits = [](std::string_view part) { return all_of(part, [](char c) { return c >= '0' && c <= '9'; }); };
+    if (whole.empty() || whole.size() > 1 || !digits(whole) || !digits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    // All its digits as one number over a power of ten: one rounding, so "0.97" is 0.97.
+    if (fraction.size() > 15) return std::nullopt;
+    long long digits_value = whole[0] - '0';
+    long long scale = 1;
+    for (const char c : fraction) {
+        digits_value = digits_value * 10 + (c - '0');
+        scale *= 10;
+    }
+    const double value = static_cast<double>(digits_value) / static_cast<double>(scale);
+    if (value > 1) return std::nullopt;
+    return value;
 }
 
 std::string skills_cell(const std::vector<double>& skills) {
@@ -341,17 +365,15 @@ bool read_denominators(std::string_view cell, std::optional<std::pair<int, int>>
 }
 
 bool read_skills(std::string_view cell, std::vector<double>& skills) {
-    while (!cell.empty()) {
-        double skill = 0;
-        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), skill);
-        if (error != std::errc() || skill < 0 || skill > 1) return false;
-        skills.push_back(skill);
-        cell.remove_prefix(static_cast<std::size_t>(end - cell.data()));
-        if (cell.empty()) break;
-        if (cell.front() != ' ' || cell.size() == 1) return false;
-        cell.remove_prefix(1);
+    if (cell.empty()) return true;
+    while (true) {
+        const std::size_t blank = std::min(cell.find(' '), cell.size());
+        const auto skill = probability(cell.substr(0, blank));
+        if (!skill) return false;
+        skills.push_back(*skill);
+        if (blank == cell.size()) return true;
+        cell.remove_prefix(blank + 1);
     }
-    return true;
 }
 
 using Fields = std::vector<std::string_view>;
