@@ -107,6 +107,8 @@ TEST(SkillModelData, refuses_lines_that_are_not_twenty_marks) {
             EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
         }
     }
+    std::istringstream nothing;
+    EXPECT_THROW(lesson::read_responses(nothing), std::runtime_error);
 }
 
 TEST(SkillModelFit, shipped_parameters_are_the_fit_of_the_studys_responses) {

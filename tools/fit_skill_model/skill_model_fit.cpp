@@ -143,6 +143,7 @@ std::vector<CheckUpMarks> read_responses(std::istream& in) {
             throw std::runtime_error(where + ": more than twenty marks");
         pupils.push_back(marks);
     }
+    if (pupils.empty()) throw std::runtime_error("no pupils' marks");
     return pupils;
 }
 
