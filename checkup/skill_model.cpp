@@ -10,39 +10,60 @@ bool profile_masters_item(int profile, const CheckUpItem& item) {
     return true;
 }
 
-std::array<double, check_up_skill_count> skill_probabilities(
-    const std::array<bool, check_up_item_count>& marks) {
-    const SkillModel& model = fitted_skill_model();
-    const auto& items = check_up_items();
-    std::array<double, check_up_skill_count> with_skill{};
-    double total = 0;
-    for (int profile = 0; profile < skill_profile_count; ++profile) {
-        // The profile's share times the chance of these marks from one of its pupils; twenty
-        // factors of at least 0.0001 stay far above the smallest double.
-        double weight = model.shares[static_cast<std::size_t>(profile)];
-        for (std::size_t item = 0; item < items.size(); ++item) {
-            const double right = profile_masters_item(profile, items[item]) ? 1 - model.slip[item]
-                                                                            : model.guess[item];
-            weight *= marks[item] ? right : 1 - right;
-        }
-        total += weight;
-        for (int skill = 0; skill < check_up_skill_count; ++skill)
-            if (profile_has_skill(profile, skill))
-                with_skill[static_cast<std::size_t>(skill)] += weight;
-    }
-    for (double& probability : with_skill) probability /= total;
-    return with_skill;
+namespace {
+
+using Mastered = std::array<std::array<bool, check_up_item_count>, skill_profile_count>;
+
+// [profile][item], worked out once: a simulation asks for many posteriors.
+const Mastered& mastered_items() {
+    static const Mastered mastered = [] {
+        Mastered table{};
+        for (int profile = 0; profile < skill_profile_count; ++profile)
+            for (std::size_t item = 0; item < check_up_item_count; ++item)
+                table[static_cast<std::size_t>(profile)][item] =
+                    profile_masters_item(profile, check_up_items()[item]);
+        return table;
+    }();
+    return mastered;
 }
 
-std::array<double, check_up_skill_count> study_skill_shares() {
-    std::array<double, check_up_skill_count> shares{};
-    const SkillModel& model = fitted_skill_model();
+// Per skill, the sum of `amounts` over the profiles that have it.
+std::array<double, check_up_skill_count> sums_by_skill(
+    const std::array<double, skill_profile_count>& amounts) {
+    std::array<double, check_up_skill_count> sums{};
     for (int profile = 0; profile < skill_profile_count; ++profile)
         for (int skill = 0; skill < check_up_skill_count; ++skill)
             if (profile_has_skill(profile, skill))
-                shares[static_cast<std::size_t>(skill)] +=
-                    model.shares[static_cast<std::size_t>(profile)];
-    return shares;
+                sums[static_cast<std::size_t>(skill)] += amounts[static_cast<std::size_t>(profile)];
+    return sums;
+}
+
+}  // namespace
+
+std::array<double, check_up_skill_count> skill_probabilities(
+    const std::array<bool, check_up_item_count>& marks) {
+    const SkillModel& model = fitted_skill_model();
+    const Mastered& mastered = mastered_items();
+    std::array<double, skill_profile_count> weights{};
+    double total = 0;
+    for (std::size_t profile = 0; profile < skill_profile_count; ++profile) {
+        // The profile's share times the chance of these marks from one of its pupils; twenty
+        // factors of at least 0.0001 stay far above the smallest double.
+        double weight = model.shares[profile];
+        for (std::size_t item = 0; item < check_up_item_count; ++item) {
+            const double right = mastered[profile][item] ? 1 - model.slip[item] : model.guess[item];
+            weight *= marks[item] ? right : 1 - right;
+        }
+        weights[profile] = weight;
+        total += weight;
+    }
+    std::array<double, check_up_skill_count> probabilities = sums_by_skill(weights);
+    for (double& probability : probabilities) probability /= total;
+    return probabilities;
+}
+
+std::array<double, check_up_skill_count> study_skill_shares() {
+    return sums_by_skill(fitted_skill_model().shares);
 }
 
 SkillCall call_skill(double probability) {

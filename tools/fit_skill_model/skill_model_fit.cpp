@@ -63,15 +63,65 @@ std::vector<ProfileGroup> group_profiles() {
     return groups;
 }
 
-// P(these marks | a pupil who masters `mastered`).
-double marks_likelihood(const SkillModel& model, ItemSet right, ItemSet mastered) {
-    double likelihood = 1;
-    for (std::size_t item = 0; item < check_up_item_count; ++item) {
-        const ItemSet bit = ItemSet{1} << item;
-        const double p_right = (mastered & bit) ? 1 - model.slip[item] : model.guess[item];
-        likelihood *= (right & bit) ? p_right : 1 - p_right;
-    }
-    return likelihood;
+// The twenty items in five fours. The marks of four items, and which of them a profile
+// masters, are one of 16 × 16 cases: per step, each case's likelihood is worked out once, so
+// that a pupil's likelihood in a group is a product of five numbers looked up, not of twenty;
+// and the pupils expected in each case are summed, so that the per-item sums of the step are
+// read off five small tables once, not added up item by item for every pupil and group.
+constexpr int items_in_a_four = 4;
+constexpr int fours = check_up_item_count / items_in_a_four;
+constexpr int cases_of_a_four = 1 << items_in_a_four;
+static_assert(fours * items_in_a_four == check_up_item_count);
+
+using FourTable = std::array<std::array<std::array<double, cases_of_a_four>, cases_of_a_four>, fours>;
+
+std::size_t four_of(ItemSet set, int four) {
+    return (set >> (four * items_in_a_four)) & (cases_of_a_four - 1);
+}
+
+// [four][mastered][right]: P(those marks | those mastered) for the four's items.
+FourTable four_likelihoods(const SkillModel& model) {
+    FourTable table{};
+    for (int four = 0; four < fours; ++four)
+        for (std::size_t mastered = 0; mastered < cases_of_a_four; ++mastered)
+            for (std::size_t right = 0; right < cases_of_a_four; ++right) {
+                double likelihood = 1;
+                for (int bit = 0; bit < items_in_a_four; ++bit) {
+                    const std::size_t item = static_cast<std::size_t>(four * items_in_a_four + bit);
+                    const double p_right =
+                        (mastered >> bit) & 1 ? 1 - model.slip[item] : model.guess[item];
+                    likelihood *= (right >> bit) & 1 ? p_right : 1 - p_right;
+                }
+                table[static_cast<std::size_t>(four)][mastered][right] = likelihood;
+            }
+    return table;
+}
+
+// Pupils expected to master each item or not, and of them those who answered it right.
+struct ItemCounts {
+    std::array<double, check_up_item_count> masters{}, masters_right{}, lacks{}, lacks_right{};
+};
+
+// The per-item sums from [four][mastered][right] sums of expected pupils.
+ItemCounts item_counts(const FourTable& expected) {
+    ItemCounts counts;
+    for (int four = 0; four < fours; ++four)
+        for (std::size_t mastered = 0; mastered < cases_of_a_four; ++mastered)
+            for (std::size_t right = 0; right < cases_of_a_four; ++right) {
+                const double pupils = expected[static_cast<std::size_t>(four)][mastered][right];
+                for (int bit = 0; bit < items_in_a_four; ++bit) {
+                    const std::size_t item = static_cast<std::size_t>(four * items_in_a_four + bit);
+                    const bool answered_right = (right >> bit) & 1;
+                    if ((mastered >> bit) & 1) {
+                        counts.masters[item] += pupils;
+                        if (answered_right) counts.masters_right[item] += pupils;
+                    } else {
+                        counts.lacks[item] += pupils;
+                        if (answered_right) counts.lacks_right[item] += pupils;
+                    }
+                }
+            }
+    return counts;
 }
 
 }  // namespace
@@ -93,6 +143,7 @@ std::vector<CheckUpMarks> read_responses(std::istream& in) {
             throw std::runtime_error(where + ": more than twenty marks");
         pupils.push_back(marks);
     }
+    if (pupils.empty()) throw std::runtime_error("no pupils' marks");
     return pupils;
 }
 
@@ -115,35 +166,33 @@ SkillModelFit fit_skill_model(const std::vector<CheckUpMarks>& pupils) {
             for (const int profile : profile_groups[g].profiles)
                 group_shares[g] += model.shares[static_cast<std::size_t>(profile)];
         }
-        // Expectation: each pupil's chance of being in each group, summed per item into the
-        // pupils expected to master it or not, and of them those who answered it right; and
-        // into the growth of each group's share. That growth is summed per unit of share, as
-        // the chance over the group's share, so that a share that has shrunk to nothing stays
-        // nothing instead of dividing by it.
+        // Expectation: each pupil's chance of being in each group, summed into the pupils
+        // expected in each case of each four, and into the growth of each group's share. That
+        // growth is summed per unit of share, as the chance over the group's share, so that a
+        // share that has shrunk to nothing stays nothing instead of dividing by it.
+        const FourTable likelihoods = four_likelihoods(model);
+        FourTable expected_in_case{};
         double log_likelihood = 0;
         std::vector<double> growth(profile_groups.size(), 0.0);
-        std::array<double, check_up_item_count> masters{}, masters_right{}, lacks{}, lacks_right{};
         for (const MarksGroup& marks : marks_groups) {
             double total = 0;
             for (std::size_t g = 0; g < profile_groups.size(); ++g) {
-                weights[g] = marks_likelihood(model, marks.right, profile_groups[g].mastered);
-                total += group_shares[g] * weights[g];
+                double likelihood = 1;
+                for (int four = 0; four < fours; ++four)
+                    likelihood *= likelihoods[static_cast<std::size_t>(four)]
+                                             [four_of(profile_groups[g].mastered, four)]
+                                             [four_of(marks.right, four)];
+                weights[g] = likelihood;
+                total += group_shares[g] * likelihood;
             }
             log_likelihood += marks.pupils * std::log(total);
             for (std::size_t g = 0; g < profile_groups.size(); ++g) {
                 growth[g] += marks.pupils * weights[g] / total / pupil_count;
                 const double expected = marks.pupils * group_shares[g] * weights[g] / total;
-                for (std::size_t item = 0; item < check_up_item_count; ++item) {
-                    const ItemSet bit = ItemSet{1} << item;
-                    const bool right = marks.right & bit;
-                    if (profile_groups[g].mastered & bit) {
-                        masters[item] += expected;
-                        if (right) masters_right[item] += expected;
-                    } else {
-                        lacks[item] += expected;
-                        if (right) lacks_right[item] += expected;
-                    }
-                }
+                for (int four = 0; four < fours; ++four)
+                    expected_in_case[static_cast<std::size_t>(four)]
+                                    [four_of(profile_groups[g].mastered, four)]
+                                    [four_of(marks.right, four)] += expected;
             }
         }
         // The model as it stands is the fit once the last step gained too little.
@@ -158,10 +207,12 @@ SkillModelFit fit_skill_model(const std::vector<CheckUpMarks>& pupils) {
         for (std::size_t g = 0; g < profile_groups.size(); ++g)
             for (const int profile : profile_groups[g].profiles)
                 model.shares[static_cast<std::size_t>(profile)] *= growth[g];
+        const ItemCounts counts = item_counts(expected_in_case);
         for (std::size_t item = 0; item < check_up_item_count; ++item) {
-            model.slip[item] =
-                std::clamp(1 - masters_right[item] / masters[item], lowest_rate, highest_rate);
-            model.guess[item] = std::clamp(lacks_right[item] / lacks[item], lowest_rate, highest_rate);
+            model.slip[item] = std::clamp(1 - counts.masters_right[item] / counts.masters[item],
+                                          lowest_rate, highest_rate);
+            model.guess[item] =
+                std::clamp(counts.lacks_right[item] / counts.lacks[item], lowest_rate, highest_rate);
         }
         ++fit.iterations;
     }

@@ -17,7 +17,7 @@ namespace lesson {
 using CheckUpMarks = std::array<bool, check_up_item_count>;
 
 // One pupil a line, twenty marks 0 or 1 separated by blanks (checkup/data/responses.txt).
-// Throws std::runtime_error naming the line that is not so.
+// Throws std::runtime_error naming the line that is not so, or when there is no line.
 std::vector<CheckUpMarks> read_responses(std::istream& in);
 
 struct SkillModelFit {
