@@ -1,0 +1,68 @@
+#include "record/output_file.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace lesson {
+
+namespace {
+
+constexpr std::string_view part_suffix = ".part";
+
+// write(2) until all of `text` is in; a signal is no failure. The error number, or 0.
+int write_all(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+std::string why(int error) { return error == 0 ? std::string() : std::strerror(error); }
+
+// A device or a named pipe: opened as it is, never made (O_CREAT) or cut (O_TRUNC), and not
+// made the program's terminal. Opening a named pipe waits for its reader, as the user expects.
+std::string write_straight(const std::string& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return why(errno);
+    int error = write_all(fd, text);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return why(error);
+}
+
+// Made under a name nobody else can know beforehand (mkstemps: O_CREAT | O_EXCL, mode 0600,
+// which no link can redirect), written whole, on the disk (fsync), then renamed into place.
+std::string write_replacing(const std::string& path, std::string_view text) {
+    std::string partial = path + ".XXXXXX" + std::string(part_suffix);
+    const int fd = ::mkostemps(partial.data(), static_cast<int>(part_suffix.size()), O_CLOEXEC);
+    if (fd < 0) return why(errno);
+    int error = write_all(fd, text);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::rename(partial.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(partial.c_str());
+    return why(error);
+}
+
+}  // namespace
+
+std::string write_output_file(const std::string& path, std::string_view text) {
+    struct stat status {};
+    // What the name leads to, through a link: /dev/stdout is one to a pipe or a terminal.
+    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        if (S_ISDIR(status.st_mode)) return why(EISDIR);
+        return write_straight(path, text);
+    }
+    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+        return "it is a symbolic link: name the file itself, or - for standard output";
+    return write_replacing(path, text);
+}
+
+}  // namespace lesson
