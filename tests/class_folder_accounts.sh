@@ -135,13 +135,13 @@ for name in Ann Ben; do
   grep -q "<h2 class=\"name\">$name</h2>" "$report" || fail "the teacher's report lacks $name"
 done
 
-# No pupil reads, changes, removes or renames the other's file, or lists the folder.
+# No pupil reads, changes, removes, renames or links the other's file, or lists the folder.
 for pair in "$ann $ben" "$ben $ann"; do
   read -r pupil other <<<"$pair"
   file=$class/$other.csv
   cp -p "$file" "$root/before"
   for attempt in "cat '$file'" "echo x >>'$file'" ": >'$file'" "rm -f '$file'" \
-    "mv '$file' '$class/$pupil-taken.csv'" "ls '$class'"; do
+    "mv '$file' '$class/$pupil-taken.csv'" "ln '$file' '$class/$pupil-linked.csv'" "ls '$class'"; do
     as "$pupil" sh -c "$attempt" && fail "$pupil could: $attempt"
   done
   cmp -s "$root/before" "$file" || fail "$pupil changed $other's file"
