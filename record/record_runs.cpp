@@ -255,7 +255,7 @@ void RecordRuns::add_row(std::string_view line, long line_number, const std::str
         if (run.questions_seen.size() <= number) run.questions_seen.resize(number + 1);
         if (run.questions_seen[number]) return;
         run.questions_seen[number] = true;
-        run.practice = run.practice || question->practice;
+        run.practice = run.practice || question->kind == RowKind::practice;
         run.last_question = std::max(run.last_question, question->question);
         if (question->counted_correct) {
             ++run.tried;

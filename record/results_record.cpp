@@ -48,7 +48,7 @@ void ResultsRecord::write_question(std::optional<bool> counted_correct) {
     row.started = started_;
     row.pupil = pupil_;
     row.run = run_;
-    row.practice = seed_.has_value();
+    row.kind = seed_ ? RowKind::practice : RowKind::question;
     row.question = question_;
     row.problem = problem_;
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) row.stages[stage] = stages_[stage];
@@ -60,15 +60,16 @@ void ResultsRecord::write_question(std::optional<bool> counted_correct) {
 
 void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
     if (question_ > 0 && !stages_.empty()) write_question(std::nullopt);
-    const EndRow row{.started = started_,
-                     .pupil = pupil_,
-                     .run = run_,
-                     .how = how_it_ended(status, leaving),
-                     .screen = screen_,
-                     .tried = tried_count,
-                     .correct = correct_count,
-                     .seconds = clock_.seconds_since_start(),
-                     .seed = seed_};
+    EndRow row;
+    row.started = started_;
+    row.pupil = pupil_;
+    row.run = run_;
+    row.how = how_it_ended(status, leaving);
+    row.screen = screen_;
+    row.tried = tried_count;
+    row.correct = correct_count;
+    row.seconds = clock_.seconds_since_start();
+    row.seed = seed_;
     file_.append(row_line(row));
     file_.flush_to_disk();
 }

@@ -177,7 +177,7 @@ void write_pupil(const PupilRuns& pupil, std::ostream& html) {
 
 ResultsReport::ResultsReport()
     : runs_([this](const QuestionRow& row) {
-          if (!row.practice) count_question(row);
+          if (row.kind == RowKind::question) count_question(row);
       }) {}
 
 void ResultsReport::count_question(const QuestionRow& row) {

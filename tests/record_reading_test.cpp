@@ -31,7 +31,7 @@ std::string question_line(const std::string& run, const std::string& pupil, int 
     row.run = run;
     row.question = question;
     row.problem = "6 2/5 - 2 3/5";
-    row.practice = practice;
+    row.kind = practice ? lesson::RowKind::practice : lesson::RowKind::question;
     bool all_right = true;
     for (std::size_t i = 0; i < stages.size(); ++i) {
         row.stages[i] = lesson::Stage{stages[i].first, stages[i].second};
