@@ -33,6 +33,7 @@ std::string write_straight(const std::string& path, std::string_view text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return why(errno);
     int error = write_all(fd, text);
+    // A device may report a failed write only here.
     if (::close(fd) != 0 && error == 0) error = errno;
     return why(error);
 }
@@ -44,9 +45,13 @@ std::string write_replacing(const std::string& path, std::string_view text) {
     const int fd = ::mkostemps(partial.data(), static_cast<int>(part_suffix.size()), O_CLOEXEC);
     if (fd < 0) return why(errno);
     int error = write_all(fd, text);
+    // On the disk before it takes the old one's place, so that a crash leaves one or the other.
     if (error == 0 && ::fsync(fd) != 0) error = errno;
+    // A file system may report a failed write only here (a full disk over NFS).
     if (::close(fd) != 0 && error == 0) error = errno;
+    // Within one folder, so that the old report is replaced at once, never missing.
     if (error == 0 && ::rename(partial.c_str(), path.c_str()) != 0) error = errno;
+    // A failure leaves nothing behind but the old report.
     if (error != 0) ::unlink(partial.c_str());
     return why(error);
 }
