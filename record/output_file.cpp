@@ -27,10 +27,11 @@ int write_all(int fd, std::string_view text) {
 
 std::string why(int error) { return error == 0 ? std::string() : std::strerror(error); }
 
-// A device or a named pipe: opened as it is, never made (O_CREAT) or cut (O_TRUNC), and not
-// made the program's terminal. Opening a named pipe waits for its reader, as the user expects.
-std::string write_straight(const std::string& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+// A device, a named pipe or a file a link leads to: opened as it is, never made (O_CREAT), and
+// not made the program's terminal; `cut` (O_TRUNC) for a file, as the shell's ">" does.
+// Opening a named pipe waits for its reader, as the user expects.
+std::string write_straight(const std::string& path, std::string_view text, int cut) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | cut);
     if (fd < 0) return why(errno);
     int error = write_all(fd, text);
     // A device may report a failed write only here.
@@ -59,14 +60,17 @@ std::string write_replacing(const std::string& path, std::string_view text) {
 }  // namespace
 
 std::string write_output_file(const std::string& path, std::string_view text) {
-    struct stat status {};
-    // What the name leads to, through a link: /dev/stdout is one to a pipe or a terminal.
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        if (S_ISDIR(status.st_mode)) return why(EISDIR);
-        return write_straight(path, text);
-    }
-    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
-        return "it is a symbolic link: name the file itself, or - for standard output";
+    struct stat link {};
+    const bool is_link = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    // Another account's link may have been left to lead the report onto someone's file.
+    if (is_link && link.st_uid != ::geteuid() && link.st_uid != 0)
+        return "it is a symbolic link of another account";
+    // What the name leads to: /dev/stdout is a link to a pipe, a terminal or a file.
+    struct stat target {};
+    const bool exists = ::stat(path.c_str(), &target) == 0;
+    if (exists && S_ISDIR(target.st_mode)) return why(EISDIR);
+    if (exists && !S_ISREG(target.st_mode)) return write_straight(path, text, 0);
+    if (is_link) return write_straight(path, text, O_TRUNC);
     return write_replacing(path, text);
 }
 

@@ -121,16 +121,19 @@ TEST(ReportFile, a_link_left_under_a_partial_files_name_changes_nothing) {
               (std::set<std::string>{"ann.csv", "another's", "report.html", "report.html.part"}));
 }
 
-TEST(ReportFile, a_named_pipe_is_written_as_it_is_and_what_cannot_take_a_report_is_named) {
+TEST(ReportFile, a_pipe_or_a_link_of_ones_own_takes_the_report_as_it_is_and_what_cannot_is_named) {
     TempFolder folder;
     const fs::path record = folder.path / "ann.csv";
     std::ofstream(record, std::ios::binary) << anns_record();
+    const auto report_to = [&record](const fs::path& output) {
+        return run_lesson_program("--results-report " + quoted(record) + " --output " + quoted(output), "");
+    };
     // A pipe with its reader open already, which the report goes into while the program runs.
     const fs::path pipe = folder.path / "report.fifo";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    const auto into_pipe = run_lesson_program("--results-report " + quoted(record) + " --output " + quoted(pipe), "");
+    const auto into_pipe = report_to(pipe);
     std::string html;
     char piece[4096];
     for (ssize_t got; (got = ::read(reader, piece, sizeof piece)) > 0;) html.append(piece, static_cast<std::size_t>(got));
@@ -138,9 +141,17 @@ TEST(ReportFile, a_named_pipe_is_written_as_it_is_and_what_cannot_take_a_report_
     EXPECT_EQ(into_pipe.status, 0) << into_pipe.error_output;
     EXPECT_NE(html.find("1 run of 1 pupil."), std::string::npos);
     EXPECT_TRUE(fs::is_fifo(pipe));
+    // /dev/stdout, here a link into the file standard output goes to, and a link of one's own
+    // lead the report where they lead, and stay links.
+    const auto into_stdout = report_to("/dev/stdout");
+    EXPECT_EQ(into_stdout.status, 0) << into_stdout.error_output;
+    EXPECT_NE(into_stdout.output.find("1 run of 1 pupil."), std::string::npos);
+    std::ofstream(folder.path / "kept.html") << "last week's";
+    fs::create_symlink(folder.path / "kept.html", folder.path / "link.html");
+    EXPECT_EQ(report_to(folder.path / "link.html").status, 0);
+    EXPECT_NE(file_text(folder.path / "kept.html").find("1 run of 1 pupil."), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(folder.path / "link.html"));
 
-    std::ofstream(folder.path / "another's") << "another's";
-    fs::create_symlink(folder.path / "another's", folder.path / "link.html");
     struct Refused {
         fs::path output;
         std::string shown;  // as the message names it
@@ -148,18 +159,32 @@ TEST(ReportFile, a_named_pipe_is_written_as_it_is_and_what_cannot_take_a_report_
     };
     const std::string at = folder.path.string();
     const Refused refused[] = {
-        {folder.path / "link.html", at + "/link.html",
-         "it is a symbolic link: name the file itself, or - for standard output"},
         {folder.path, at, "Is a directory"},
+        {folder.path / "none" / "report.html", at + "/none/report.html", "No such file or directory"},
         // The name as the teacher gave it, shown so that it clears no screen.
         {folder.path / "\x1b[2J" / "report.html", at + "/\\x1b[2J/report.html", "No such file or directory"},
     };
     for (const auto& [output, shown, why] : refused) {
         SCOPED_TRACE(shown);
-        const auto run = run_lesson_program("--results-report " + quoted(record) + " --output " + quoted(output), "");
+        const auto run = report_to(output);
         EXPECT_EQ(run.status, 3);
         EXPECT_EQ(run.error_output, "lesson: cannot write the report " + shown + " (" + why + ")\n");
     }
-    EXPECT_EQ(file_text(folder.path / "another's"), "another's");
-    EXPECT_TRUE(fs::is_symlink(folder.path / "link.html"));
+}
+
+TEST(ReportFile, a_link_of_another_account_is_refused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another account";
+    TempFolder folder;
+    const fs::path record = folder.path / "ann.csv";
+    std::ofstream(record, std::ios::binary) << anns_record();
+    // A pupil's link, left where the teacher's report is to go, to a file of the teacher's.
+    std::ofstream(folder.path / "teachers.txt") << "the teacher's";
+    const fs::path link = folder.path / "report.html";
+    fs::create_symlink(folder.path / "teachers.txt", link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    const auto run = run_lesson_program("--results-report " + quoted(record) + " --output " + quoted(link), "");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.error_output, "lesson: cannot write the report " + link.string() +
+                                    " (it is a symbolic link of another account)\n");
+    EXPECT_EQ(file_text(folder.path / "teachers.txt"), "the teacher's");
 }
