@@ -135,6 +135,9 @@ for name in Ann Ben; do
   grep -q "<h2 class=\"name\">$name</h2>" "$report" || fail "the teacher's report lacks $name"
 done
 
+# The teachers read the pupils' files and change none.
+as "$teacher" sh -c "echo x >>'$class/$ann.csv'" && fail "the teacher could change Ann's file"
+
 # No pupil reads, changes, removes, renames or links the other's file, or lists the folder.
 for pair in "$ann $ben" "$ben $ann"; do
   read -r pupil other <<<"$pair"
