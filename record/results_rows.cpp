@@ -10,6 +10,7 @@
 #include "record/results_clock.h"
 #include "record/results_csv.h"
 #include "toolkit/marks.h"
+#include "toolkit/utf8_text.h"
 
 namespace lesson {
 
@@ -48,31 +49,6 @@ const std::vector<std::string>& column_names() {
 }
 
 constexpr std::size_t longest_pupil_name = 64;
-
-// The next character of UTF-8 text from `at`, which it passes; nothing when the bytes there
-// are no character (a stray or missing continuation byte, an overlong form, a surrogate).
-std::optional<char32_t> next_character(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (more < 0 || lead > 0xF4) return std::nullopt;
-    char32_t character = lead & (0x3F >> more);
-    for (; more > 0; --more, ++at) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
-            return std::nullopt;
-        character = character << 6 | (static_cast<unsigned char>(text[at]) & 0x3F);
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (character < shortest[length] || character > 0x10FFFF ||
-        (character >= 0xD800 && character <= 0xDFFF))
-        return std::nullopt;
-    return character;
-}
-
-bool is_control(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
-}
 
 // Characters that show as a space, or as nothing at all, so that a name made of them or a
 // formula after them would hide.
@@ -132,7 +108,7 @@ std::string guarded(const std::string& typed) {
     if (typed.starts_with('\'')) return "'" + typed;
     for (std::size_t at = 0; at < typed.size();) {
         const std::size_t here = at;
-        const auto character = next_character(typed, at);
+        const auto character = toolkit::next_character(typed, at);
         if (!character) return typed;
         if (is_blank(*character) || is_invisible(*character) || *character == '\t' ||
             *character == '\r' || *character == '\n')
@@ -440,9 +416,9 @@ std::string pupil_name_problem(std::string_view name) {
     std::size_t characters = 0;
     bool only_blanks = true;
     for (std::size_t at = 0; at < name.size(); ++characters) {
-        const auto character = next_character(name, at);
+        const auto character = toolkit::next_character(name, at);
         if (!character) return "the pupil's name is not UTF-8 text";
-        if (is_control(*character)) return "the pupil's name holds a control character";
+        if (toolkit::is_control(*character)) return "the pupil's name holds a control character";
         if (is_invisible(*character))
             return "the pupil's name holds an invisible character (a direction mark, a zero-width "
                    "character or a line separator)";
