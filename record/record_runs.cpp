@@ -197,7 +197,10 @@ std::vector<std::string> record_files(const std::vector<std::string>& paths) {
 int reading_status(const std::string& program, bool all_read) {
     // What was written must not pass for shown when a full disk or a closed pipe lost it.
     if (!std::cout.flush()) {
-        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
+        // The stream keeps no reason; the write that failed left its errno.
+        const int error = errno;
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+                     error ? std::strerror(error) : "the write failed");
         return toolkit::output_failure_status;
     }
     return all_read ? 0 : toolkit::unreadable_record_status;
