@@ -37,9 +37,16 @@ int main(int argc, char** argv) {
         return lesson::run_record_reading(name, chosen.reading);
     }
 
-    if (platform::claim_the_lesson() == platform::LessonClaim::brought_forward) {
+    switch (platform::claim_the_lesson()) {
+    case platform::LessonClaim::ours: break;
+    case platform::LessonClaim::brought_forward:
         toolkit::report_problem("a lesson is running already: it was brought to the front");
         return 0;
+    case platform::LessonClaim::not_answering:
+        toolkit::report_problem(
+            "a lesson is running already but does not answer (stopped, perhaps): no other is started");
+        return 1;
+    case platform::LessonClaim::left: return 1;
     }
     platform::SdlWindowBackend window(
         {!chosen.windowed,
