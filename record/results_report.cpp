@@ -1,5 +1,7 @@
 #include "record/results_report.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -43,8 +45,14 @@ td.score, td.percent, .grid td { text-align: right; font-variant-numeric: tabula
 .answer { font-family: monospace; background: #f3f3f3; padding: 0 0.2em; white-space: pre; }
 .pupil { border-top: 2px solid #ccc; }
 svg { display: block; margin: 0.5em 0; }
-.note { color: #555; }
+.note, .nothing { color: #555; }
 )";
+
+// A typed answer as it was typed; Enter alone shows as such, not as an empty box.
+std::string shown_answer(const std::string& answer) {
+    if (answer.empty()) return "<span class=\"nothing\">(nothing typed)</span>";
+    return "<span class=\"answer\">" + escaped(answer) + "</span>";
+}
 
 // The share of slips as a colour from white (none) to red (all); by its square root, so that
 // a few slips already show.
@@ -210,8 +218,8 @@ void ResultsReport::write_wrong_answers(std::ostream& html) const {
             });
             html << "<tr><td>" << number << "</td><td>" << stage + 1 << "</td><td>";
             for (std::size_t i = 0; i < std::min(answers.size(), most_shown); ++i)
-                html << (i > 0 ? ", " : "") << "<span class=\"answer\">" << escaped(answers[i].first)
-                     << "</span> <span class=\"times\">× " << answers[i].second << "</span>";
+                html << (i > 0 ? ", " : "") << shown_answer(answers[i].first)
+                     << " <span class=\"times\">× " << answers[i].second << "</span>";
             if (answers.size() > most_shown)
                 html << ", and " << answers.size() - most_shown << " more";
             html << "</td></tr>\n";
@@ -226,8 +234,10 @@ void ResultsReport::write(std::ostream& html) const {
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<title>Class report: subtracting fractions with borrowing</title>\n<style>" << style
          << "</style>\n</head>\n<body>\n<h1>Class report: subtracting fractions with borrowing</h1>\n"
-         << "<p class=\"about\">" << runs_.runs().size() << (runs_.runs().size() == 1 ? " run" : " runs")
+         << "<p class=\"about\">" << shown_runs(runs_) << (shown_runs(runs_) == 1 ? " run" : " runs")
          << " of " << pupils.size() << (pupils.size() == 1 ? " pupil" : " pupils") << ".";
+    if (const std::string note = starts_without_a_screen_note(runs_); !note.empty())
+        html << " " << note;
     if (runs_.damaged_rows() > 0)
         html << " " << runs_.damaged_rows()
              << (runs_.damaged_rows() == 1 ? " damaged row was" : " damaged rows were")
@@ -256,7 +266,10 @@ int write_results_report(const std::string& program, const std::vector<std::stri
         std::remove(partial.c_str());
         return toolkit::output_failure_status;
     };
+    // Every pupil's scores are in it: made for its owner alone, whatever the umask.
+    const mode_t umask_before = ::umask(077);
     std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    ::umask(umask_before);
     if (file) report.write(file);
     file.close();
     if (!file) return cannot_write(partial);
