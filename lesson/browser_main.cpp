@@ -22,7 +22,9 @@ int main() {
     const platform::PageStart start = platform::await_page_start(lesson::pupil_name_problem);
     const auto practice_seed = page.practice_seed();
     const lesson::RecordSettings record{
-        .path = platform::open_page_record(), .pupil = start.pupil, .seed = practice_seed};
+        .path = platform::open_page_record(lesson::header_line(), lesson::results_format),
+        .pupil = start.pupil,
+        .seed = practice_seed};
     const lesson::SystemClock system_clock;
     const lesson::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
     const bool clock_fixed = lesson::is_start_time(start.clock);

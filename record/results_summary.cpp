@@ -32,9 +32,10 @@ void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& 
 }  // namespace
 
 void write_results_summary(const RecordRuns& runs, std::ostream& table) {
-    if (runs.runs().empty()) table << "No runs recorded yet.\n";
+    const std::vector<PupilRuns> pupils = runs_by_pupil(runs);
+    if (pupils.empty()) table << "No runs recorded yet.\n";
     bool first = true;
-    for (const PupilRuns& pupil : runs_by_pupil(runs)) {
+    for (const PupilRuns& pupil : pupils) {
         if (!first) table << "\n";
         first = false;
         const std::string name = pupil.pupil.empty() ? "(unnamed)" : pupil.pupil;
@@ -44,6 +45,8 @@ void write_results_summary(const RecordRuns& runs, std::ostream& table) {
         if (!pupil.check_ups.empty() && !(pupil.lessons.empty() && pupil.practice.empty())) table << "\n";
         write_check_up_summary(pupil.check_ups, name + ": check-ups", table);
     }
+    if (const std::string note = starts_without_a_screen_note(runs); !note.empty())
+        table << "\n" << note << "\n";
 }
 
 void write_results_summary(std::istream& file, const std::string& name, std::ostream& table,

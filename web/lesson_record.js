@@ -8,11 +8,73 @@
 // page goes), so the rows written then, the end of a run cut short, are kept in localStorage,
 // which writes at once, and go into the record when the page next opens it. Every write-out
 // passes here, the lesson's own (its fsync writes the folder out) as well as the page's.
+// localStorage is the origin's to write, not the lesson's alone: what it holds goes into the
+// record only as whole rows of the record's format, and the record always begins with its
+// header.
 'use strict';
 
 // A storage that never answers counts as missing, rather than holding up the lesson.
 const recordStorageTimeoutMs = 5000;
 const unsavedRowsKey = 'fractions-lesson-unsaved-rows';
+const lineEnd = '\r\n';
+
+// The fields of one CSV line (RFC 4180, its ending taken off), or null where it is none: a
+// quote left open, a quote inside an unquoted field, text after a closing quote, a line break.
+function csvFields(line) {
+  if (/[\r\n]/.test(line)) return null;
+  const fields = [];
+  let at = 0;
+  for (;;) {
+    let field = '';
+    if (line[at] === '"') {
+      for (at += 1; ; at += 1) {
+        if (at >= line.length) return null;
+        if (line[at] !== '"') field += line[at];
+        else if (line[at + 1] === '"') { field += '"'; at += 1; }
+        else { at += 1; break; }
+      }
+    } else {
+      const comma = line.indexOf(',', at);
+      const end = comma < 0 ? line.length : comma;
+      field = line.slice(at, end);
+      if (field.includes('"')) return null;
+      at = end;
+    }
+    fields.push(field);
+    if (at === line.length) return fields;
+    if (line[at] !== ',') return null;
+    at += 1;
+  }
+}
+
+// The lines of `text` that are whole rows of `format` ({ header, format }: a CSV line ended by
+// CR LF, as many fields as the header, the format's number first), as one text; and how many
+// lines were dropped. At the start of the record (`atStart`) the text begins with the header,
+// its own or the one given it.
+function wholeRows(text, { header, format }, atStart) {
+  const columns = csvFields(header.slice(0, -lineEnd.length)).length;
+  const lines = text.split(lineEnd);
+  let dropped = lines.pop() === '' ? 0 : 1;  // a line without its ending was torn
+  let rows = '';
+  lines.forEach((line, index) => {
+    if (atStart && index === 0 && `${line}${lineEnd}` === header) return;
+    const fields = csvFields(line);
+    if (fields?.length === columns && fields[0] === String(format)) rows += `${line}${lineEnd}`;
+    else dropped += 1;
+  });
+  return { rows: atStart && rows ? header + rows : rows, dropped };
+}
+
+// What a page being left kept, { after, rows }, or null where it is no such thing.
+function keptRows(text) {
+  try {
+    const kept = JSON.parse(text);
+    return Number.isSafeInteger(kept?.after) && kept.after >= 0 && typeof kept.rows === 'string'
+      ? kept : null;
+  } catch {
+    return null;
+  }
+}
 
 class LessonRecord {
   constructor({ onTrouble }) {
@@ -24,13 +86,15 @@ class LessonRecord {
     this.stamp = 0;
     this.savedLength = 0;  // how much of the file IndexedDB holds
     this.leaving = false;
+    this.format = null;  // the record's { header, format }, as the lesson gives them
   }
 
   // Mounts `folder` in a new module's file system and reads in what the browser keeps there,
-  // once the last run's record is written out.
-  async open(files, folder) {
+  // once the last run's record is written out. `format`: the record's { header, format }.
+  async open(files, folder, format) {
     await this.saving;
     this.files = files;
+    this.format = format;
     this.path = `${folder}/results.csv`;
     files.FS.mkdir(folder);
     const { IDBFS } = files;
@@ -79,24 +143,40 @@ class LessonRecord {
   }
 
   // Appends the rows a page left before IndexedDB took them, those of them it holds by now
-  // apart (a save may have ended as the page went); true when there were others.
+  // apart (a save may have ended as the page went), and only whole rows of the record; true
+  // when there were such others.
   takeUnsavedRows() {
-    let kept = null;
+    let text = null;
     try {
-      kept = JSON.parse(localStorage.getItem(unsavedRowsKey) ?? 'null');
+      text = localStorage.getItem(unsavedRowsKey);
       localStorage.removeItem(unsavedRowsKey);
     } catch {
       return false;  // storage blocked: there is nothing kept either
     }
+    if (text === null) return false;
+    const kept = keptRows(text);
+    if (!kept) {
+      console.warn('The rows kept from a page that was closed are dropped: they are no rows of the record.');
+      return false;
+    }
     const file = this.bytes();
-    if (!kept || file.length < kept.after) return false;
+    if (file.length < kept.after) return false;
     const rows = new TextEncoder().encode(kept.rows);
     const saved = file.subarray(kept.after);
     if (saved.length >= rows.length || !saved.every((byte, at) => byte === rows[at])) return false;
-    const whole = new Uint8Array(kept.after + rows.length);
-    whole.set(file.subarray(0, kept.after));
-    whole.set(rows, kept.after);
-    this.files.FS.writeFile(this.path, whole);
+    // What IndexedDB holds ends where a row does: the rest begins with a row, or is no record's.
+    const unsaved = new TextDecoder().decode(rows.subarray(saved.length));
+    const whole = wholeRows(unsaved, this.format, file.length === 0);
+    if (whole.dropped > 0) {
+      console.warn(`Of the rows kept from a page that was closed, ${whole.dropped} ` +
+        `${whole.dropped === 1 ? 'line is' : 'lines are'} dropped: no whole row of the record.`);
+    }
+    if (!whole.rows) return false;
+    const added = new TextEncoder().encode(whole.rows);
+    const grown = new Uint8Array(file.length + added.length);
+    grown.set(file);
+    grown.set(added, file.length);
+    this.files.FS.writeFile(this.path, grown);
     return true;
   }
 

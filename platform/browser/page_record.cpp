@@ -22,8 +22,9 @@ EM_JS(void, page_setting, (const char* name, char* text, int size), {
 });
 
 // The page keeps the file system's objects, to offer the record for download and to clear it.
-EM_ASYNC_JS(void, page_open_record, (const char* folder), {
-    await Module.page.record.open({ FS, IDBFS }, UTF8ToString(folder));
+EM_ASYNC_JS(void, page_open_record, (const char* folder, const char* header, int format), {
+    await Module.page.record.open({ FS, IDBFS }, UTF8ToString(folder),
+                                  { header: UTF8ToString(header), format });
 });
 
 EM_ASYNC_JS(void, page_save_record, (), { await Module.page.record.save(); });
@@ -49,8 +50,8 @@ PageStart await_page_start(const std::function<std::string(const std::string&)>&
     }
 }
 
-std::string open_page_record() {
-    page_open_record(record_folder);
+std::string open_page_record(const std::string& header, int format) {
+    page_open_record(record_folder, header.c_str(), format);
     return std::string(record_folder) + "/results.csv";
 }
 
