@@ -3,6 +3,7 @@
 // storage, and the lesson's progress told to the page (and so to a learning platform).
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
+#include "lesson/resume_point.h"
 #include "platform/browser/browser_backend.h"
 #include "platform/browser/page_narration.h"
 #include "platform/browser/page_progress.h"
@@ -15,11 +16,18 @@
 int main() {
     platform::BrowserBackend page;
     platform::PageNarration narration;
-    platform::PageProgress progress;
+    const auto practice_seed = page.practice_seed();
+    // A practice set is new at each start: only the lesson goes on where it was left.
+    platform::PageProgress progress(practice_seed ? nullptr : &lesson::resume_text);
     toolkit::use_backend(&page);
     // The pupil's name by the desktop's rules.
     const platform::PageStart start = platform::await_page_start(lesson::pupil_name_problem);
-    const auto practice_seed = page.practice_seed();
+    const auto resume = practice_seed ? std::nullopt : lesson::resume_point(start.resume);
+    // A run that goes on counts on from the tally it was left with, as its score screen shows.
+    if (resume) {
+        correct_count = static_cast<std::int16_t>(resume->correct);
+        tried_count = static_cast<std::int16_t>(resume->tried);
+    }
     const lesson::RecordSettings record{
         .path = platform::open_page_record(), .pupil = start.pupil, .seed = practice_seed};
     const lesson::SystemClock system_clock;
@@ -31,11 +39,11 @@ int main() {
     const int status = lesson::run_recorded(
         record, page,
         clock_fixed ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock,
-        [&practice_seed] {
+        [&practice_seed, &resume] {
             if (practice_seed)
                 lesson::run_practice({.seed = *practice_seed});
             else
-                run_lesson();
+                run_lesson_from(resume ? *resume->screen : lesson::lesson_screens().front());
         });
     toolkit::set_event_log(nullptr);
     toolkit::remove_progress_listener(&progress);

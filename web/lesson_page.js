@@ -11,7 +11,7 @@
   // What every wait and read gives once the page is being left (the back end's page_closed).
   const pageClosedCode = -2;
   const longestPupilName = 64;
-  const pupilKey = 'fractions-lesson-pupil';
+  const keptPupilKey = 'fractions-lesson-pupil';
 
   const body = document.body;
   const canvas = document.getElementById('surface');
@@ -29,6 +29,8 @@
   const pupilLine = document.getElementById('pupil-line');
   const pupilField = document.getElementById('pupil-name');
   const pupilProblem = document.getElementById('pupil-problem');
+  const resumeLine = document.getElementById('resume-line');
+  const goOnButton = document.getElementById('go-on');
   const downloadButton = document.getElementById('download-results');
   const clearButton = document.getElementById('clear-results');
   const clearConfirm = document.getElementById('clear-confirm');
@@ -44,7 +46,7 @@
 
   // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
   // holds (kept in this browser for the next run). `clock` fixes the record's start, for tests.
-  const settings = { pupil: '', clock: query.get('clock') ?? '' };
+  const settings = { pupil: '', clock: query.get('clock') ?? '', resume: '' };
   const platformName = Array.from(platform.learnerName()).slice(0, longestPupilName).join('');
   const nameFromPage = platformName || query.get('pupil') || '';
 
@@ -103,7 +105,11 @@
       pupilField.focus();
     },
     record,
-    questionStarted: (number) => platform.questionStarted(number),
+    screenStarted(routine, question) {
+      platform.screenStarted(routine);
+      if (question > 0) platform.questionStarted(question);
+    },
+    tally: (tally) => platform.tally(tally),
     stageJudged: (answer) => platform.stageJudged(answer),
     // Saved once the lesson next waits: the record writes the row after the page is told.
     questionMarked(correct) {
@@ -133,11 +139,11 @@
       answerField.blur();
     },
     closeSurface() { picture.clear(); },
-    nameScreen(name) { narration.nameScreen(name); },
+    nameScreen(name, said) { narration.nameScreen(name, said); },
     addWords(text) { narration.addWords(text); },
     practiceSeed() { return practiceSeed; },
     lessonEnded(status, correct, tried) {
-      platform.end(status === 0);
+      platform.end();
       downloadButton.disabled = !record.hasRuns();
       clearButton.disabled = downloadButton.disabled;
       narration.sayWords();
@@ -224,33 +230,35 @@
     }, onError);
   }
 
-  // A name the page was given goes in as it is; without one the cover asks for it.
+  // A name the page was given goes in as it is; without one the cover asks for it. The field
+  // keeps what was typed for "Start again" on this page, but no browser offers it to the next
+  // pupil. A platform's attempt left part way may go on where it was left.
   function showCover() {
     cover.hidden = false;
     body.dataset.lesson = 'cover';
-    coverPrompt.textContent = 'Click, tap or press a key to start';
+    const resumable = platform.resumeText() !== '';
+    resumeLine.hidden = !resumable;
+    settings.resume = platform.resumeText();
+    coverPrompt.textContent = resumable ? 'Click, tap or press a key to go on where you left off'
+      : 'Click, tap or press a key to start';
+    if (resumable) goOnButton.focus({ preventScroll: true });
     settings.pupil = nameFromPage;
     if (nameFromPage) return;
     pupilLine.hidden = false;
-    pupilField.value = keptPupilName();
   }
 
-  function keptPupilName() {
-    try {
-      return localStorage.getItem(pupilKey) ?? '';
-    } catch {
-      return '';  // storage blocked: the field starts empty
-    }
-  }
-
-  // The field's name (one of blanks only is none), kept for the next run in this browser.
+  // The field's name (one of blanks only is none).
   function takeFieldName() {
     settings.pupil = pupilField.value.trim() ? pupilField.value : '';
     pupilProblem.textContent = '';
+  }
+
+  // Earlier versions kept the last name typed in this browser, for any pupil after to see.
+  function forgetKeptPupilName() {
     try {
-      localStorage.setItem(pupilKey, settings.pupil);
+      localStorage.removeItem(keptPupilKey);
     } catch {
-      // storage blocked: the name is asked again next time
+      // storage blocked: nothing was kept either
     }
   }
 
@@ -348,6 +356,8 @@
       if (event.key === 'Enter') dismissCover();
       return;  // the field takes the other keys
     }
+    // The cover's two choices take the keys that press buttons, and Tab between them.
+    if (resumeLine.contains(event.target) && ['Enter', ' ', 'Tab'].includes(event.key)) return;
     const code = consoleKey(event);
     if (code === null) return;
     if (body.dataset.lesson === 'ended') return;  // the ended page's buttons take their keys
@@ -410,6 +420,8 @@
   document.addEventListener('fullscreenchange', onFullScreenChange);
   document.addEventListener('webkitfullscreenchange', onFullScreenChange);
   document.getElementById('stage').addEventListener('click', onStageClick);
+  // The click goes on to the stage, which starts the lesson.
+  document.getElementById('start-over').addEventListener('click', () => { settings.resume = ''; });
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
   restartButton.addEventListener('click', () => restart(askedSeed()));
@@ -424,12 +436,13 @@
     record.leave();
     leaving = true;
     resumeOnLeaving?.();
-    platform.end(false);
+    platform.end();
   });
   document.addEventListener('visibilitychange', () => { if (document.hidden) platform.commit(); });
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);
+  forgetKeptPupilName();
   fitPage();
   runLesson();
 })();
