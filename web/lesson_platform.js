@@ -39,9 +39,10 @@ const scormVersions = [
       if (finished || get('cmi.completion_status') !== 'completed')
         status['cmi.completion_status'] = finished ? 'completed' : 'incomplete';
       if (!graded) return status;
+      // A run left early tells nothing of success: it stays as it was, unknown for a new attempt.
+      if (!finished) return status;
       const passing = Number.parseFloat(get('cmi.scaled_passing_score'));
-      if (finished && !Number.isNaN(passing)) status['cmi.success_status'] = percent / 100 >= passing ? 'passed' : 'failed';
-      else if (finished || ['', 'unknown'].includes(get('cmi.success_status'))) status['cmi.success_status'] = 'unknown';
+      status['cmi.success_status'] = Number.isNaN(passing) ? 'unknown' : percent / 100 >= passing ? 'passed' : 'failed';
       return status;
     },
   },
