@@ -230,9 +230,8 @@
     }, onError);
   }
 
-  // A name the page was given goes in as it is; without one the cover asks for it. The field
-  // keeps what was typed for "Start again" on this page, but no browser offers it to the next
-  // pupil. A platform's attempt left part way may go on where it was left.
+  // A name the page was given goes in as it is; without one the cover asks for it, and offers
+  // no name of an earlier pupil. A platform's attempt left part way may go on where it was left.
   function showCover() {
     cover.hidden = false;
     body.dataset.lesson = 'cover';
