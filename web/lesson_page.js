@@ -42,6 +42,7 @@
   const narration = new LessonNarration(document.getElementById('spoken'), canvas);
   const fullScreenAllowed = Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
   const platform = new LessonPlatform(window);
+  const offline = new LessonOffline(window);
   const record = new LessonRecord({ onTrouble: () => { document.getElementById('record-notice').hidden = false; } });
 
   // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
@@ -273,6 +274,10 @@
 
   // "Start again" runs what the address asks for; "More practice" a new practice set.
   function restart(seed) {
+    if (offline.replaced) {
+      location.reload();
+      return;
+    }
     practiceSeed = seed;
     ended.hidden = true;
     document.activeElement?.blur();
