@@ -11,6 +11,7 @@
   // What every wait and read gives once the page is being left (the back end's page_closed).
   const pageClosedCode = -2;
   const longestPupilName = 64;
+  const controlsMargin = 8;  // between the buttons' strip and the edges of the page in view
   const keptPupilKey = 'fractions-lesson-pupil';
 
   const body = document.body;
@@ -43,7 +44,8 @@
   const fullScreenAllowed = Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
   const platform = new LessonPlatform(window);
   const offline = new LessonOffline(window);
-  const record = new LessonRecord({ onTrouble: () => { document.getElementById('record-notice').hidden = false; } });
+  const recordNotice = document.getElementById('record-notice');
+  const record = new LessonRecord({ onTrouble: () => { recordNotice.hidden = false; fitPage(); } });
 
   // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
   // holds (kept in this browser for the next run). `clock` fixes the record's start, for tests.
@@ -236,15 +238,17 @@
   function showCover() {
     cover.hidden = false;
     body.dataset.lesson = 'cover';
-    const resumable = platform.resumeText() !== '';
-    resumeLine.hidden = !resumable;
     settings.resume = platform.resumeText();
-    coverPrompt.textContent = resumable ? 'Click, tap or press a key to go on where you left off'
+    coverPrompt.textContent = settings.resume ? 'Click, tap or press a key to go on where you left off'
       : 'Click, tap or press a key to start';
-    if (resumable) goOnButton.focus({ preventScroll: true });
+    if (settings.resume) goOnButton.focus({ preventScroll: true });
     settings.pupil = nameFromPage;
-    if (nameFromPage) return;
-    pupilLine.hidden = false;
+  }
+
+  // The cover's lines are there from the first paint, so that nothing moves as it loads.
+  function layOutCover() {
+    pupilLine.hidden = Boolean(nameFromPage);
+    resumeLine.hidden = platform.resumeText() === '';
   }
 
   // The field's name (one of blanks only is none).
@@ -294,6 +298,13 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
+  // "Keep them" takes the focus: focus given by the page, since a frame of another site may
+  // not take it by the autofocus attribute.
+  function askToClear() {
+    clearConfirm.showModal();
+    document.getElementById('clear-cancelled').focus();
+  }
+
   async function clearResults() {
     clearConfirm.close();
     await record.clear();
@@ -327,7 +338,7 @@
   function controlsSizes() {
     const style = getComputedStyle(controls);
     const gap = parseFloat(style.columnGap) || 0;
-    const margin = 2 * (parseFloat(style.right) || 0);
+    const margin = 2 * controlsMargin;
     const boxes = [...controls.children].filter((button) => !button.hidden)
       .map((button) => button.getBoundingClientRect());
     const sum = (side) => boxes.reduce((total, box) => total + box[side], 0) + gap * (boxes.length - 1);
@@ -338,15 +349,41 @@
     };
   }
 
+  // The part of the page in view: on a phone, what the on-screen keyboard leaves of it.
+  function pageInView() {
+    const view = window.visualViewport;
+    if (!view) return { left: 0, top: 0, width: innerWidth, height: innerHeight };
+    return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height };
+  }
+
+  // What the notice about the record leaves of `view`: it takes a band across the top.
+  function besideNotice(view) {
+    Object.assign(recordNotice.style, { left: `${view.left + controlsMargin}px`, top: `${view.top + controlsMargin}px`,
+      width: `${Math.max(0, view.width - 2 * controlsMargin)}px` });
+    if (recordNotice.hidden) return view;
+    const band = recordNotice.getBoundingClientRect().height + 2 * controlsMargin;
+    return { ...view, top: view.top + band, height: Math.max(0, view.height - band) };
+  }
+
+  // Lays the picture and the buttons out in the part of the page in view, before the page is
+  // first shown and whenever that part changes; the answer field sits on the picture, where
+  // a browser that brings a focused field into view leaves the picture in view too.
   function fitPage() {
     const ratio = window.devicePixelRatio || 1;
-    const layout = layOutPage({ width: innerWidth, height: innerHeight }, ratio, controlsSizes());
+    const inView = pageInView();
+    const view = besideNotice(inView);
+    const layout = layOutPage(view, ratio, controlsSizes());
     body.dataset.controls = layout.controls;
     const { left, top, width, height } = layout.picture;
-    Object.assign(canvas.style, {
-      left: `${left / ratio}px`, top: `${top / ratio}px`, width: `${width / ratio}px`, height: `${height / ratio}px`,
+    const place = { left: `${view.left + left / ratio}px`, top: `${view.top + top / ratio}px` };
+    Object.assign(canvas.style, place, { width: `${width / ratio}px`, height: `${height / ratio}px` });
+    Object.assign(answerField.style, place);
+    Object.assign(controls.style, {
+      right: `${innerWidth - inView.left - inView.width + controlsMargin}px`,
+      bottom: `${innerHeight - inView.top - inView.height + controlsMargin}px`,
     });
     picture.resize(width, height);
+    body.dataset.laidOut = '';
   }
 
   function onKeyDown(event) {
@@ -418,6 +455,8 @@
   input.onAskingChange = (what) => { leaveButton.disabled = what !== 'key'; };
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('resize', fitPage);
+  window.visualViewport?.addEventListener('resize', fitPage);
+  window.visualViewport?.addEventListener('scroll', fitPage);
   window.addEventListener('beforeunload', onBeforeUnload);
   window.addEventListener('error', (event) => onError(event.error ?? event.message));
   window.addEventListener('unhandledrejection', (event) => onError(event.reason));
@@ -431,7 +470,7 @@
   restartButton.addEventListener('click', () => restart(askedSeed()));
   morePracticeButton.addEventListener('click', () => restart(newSeed()));
   downloadButton.addEventListener('click', downloadResults);
-  clearButton.addEventListener('click', () => clearConfirm.showModal());
+  clearButton.addEventListener('click', askToClear);
   document.getElementById('clear-confirmed').addEventListener('click', clearResults);
   document.getElementById('clear-cancelled').addEventListener('click', () => clearConfirm.close());
   // Browsers no longer let a page finish its work on unload: the run ends here, while the page
@@ -447,6 +486,7 @@
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);
   forgetKeptPupilName();
+  layOutCover();
   fitPage();
   runLesson();
 })();
