@@ -407,8 +407,8 @@ for (const name of Object.keys(versions)) {
   });
 }
 
-// The elements each version's package must have (the schemas themselves are not at hand), and
-// a file for each one the page loads.
+// The elements each version's package must have (the schemas themselves are not at hand), a
+// default passing score, and a file for each one the page loads.
 test('each manifest has its version\'s required elements and names every file of its zip, the page among them', () => {
   const schemaVersions = { scorm12: '1.2', scorm2004: '2004 4th Edition' };
   const page = readFileSync(path.join(distFolder, 'index.html'), 'utf8');
@@ -434,6 +434,10 @@ test('each manifest has its version\'s required elements and names every file of
       new RegExp(`<resource identifier="lesson_page" type="webcontent" adlcp:${name === 'scorm12' ? 'scormtype' : 'scormType'}="sco" href="index.html">`),
     ];
     for (const element of required) assert.match(manifest, element, name);
+    // A passing score a teacher may change, and why the schema files are not in the zip.
+    assert.match(manifest, name === 'scorm12' ? /<\/title>\s*(<!--[^>]*-->\s*)?<adlcp:masteryscore>80<\/adlcp:masteryscore>\s*<\/item>/
+      : /<imsss:primaryObjective [^>]*satisfiedByMeasure="true">\s*<imsss:minNormalizedMeasure>0\.8<\/imsss:minNormalizedMeasure>/, name);
+    assert.ok(listed.some((file) => file.endsWith('.xsd')) || /<!-- The schema files [^>]* not in this package/.test(manifest), name);
     assert.equal(manifest.match(/identifierref="(\w+)"/)[1], 'lesson_page', `${name}: the item is the resource`);
     assert.match(manifest, /^<\?xml version="1.0" encoding="UTF-8"\?>/);
   }
