@@ -5,16 +5,13 @@
 // them, in values of the version's own vocabulary and formats, and in the calls' proper order.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchChromium } from './support/browser.mjs';
 import { answersWith, nextAsk, rightAnswers, walkLesson } from './support/lesson_page.mjs';
-import { startPageServer } from './support/page_server.mjs';
-import { distFolder } from './support/suite.mjs';
+import { distFolder, useBrowserAndFolder } from './support/suite.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const slips = answersWith({ 1: [0, '8'], 4: [1, '=1/2'] });  // 8 of 10 right: 80 %, at the mastery score
@@ -115,27 +112,15 @@ const hostScript = `
   document.getElementById('activity').src = query.get('launch');
 `;
 
-const shared = {};
-before(async () => {
-  shared.folder = mkdtempSync(path.join(tmpdir(), 'lesson-platforms-'));
+const shared = useBrowserAndFolder('lesson-platforms-', (folder) => {
   for (const [name, version] of Object.entries(versions)) {
-    execFileSync('python3', ['-m', 'zipfile', '-e', path.join(distFolder, `fractions-lesson-${name}.zip`),
-      path.join(shared.folder, name)]);
-    copyFileSync(path.join(here, 'node_modules/scorm-again/dist', version.library), path.join(shared.folder, version.library));
-  }
-  writeFileSync(path.join(shared.folder, 'host.js'), hostScript);
-  for (const [name, version] of Object.entries(versions)) {
-    writeFileSync(path.join(shared.folder, `${name}-host.html`), `<!DOCTYPE html><meta charset="utf-8"><link rel="icon" href="data:,">
+    execFileSync('python3', ['-m', 'zipfile', '-e', path.join(distFolder, `fractions-lesson-${name}.zip`), path.join(folder, name)]);
+    copyFileSync(path.join(here, 'node_modules/scorm-again/dist', version.library), path.join(folder, version.library));
+    writeFileSync(path.join(folder, `${name}-host.html`), `<!DOCTYPE html><meta charset="utf-8"><link rel="icon" href="data:,">
       <iframe id="activity" width="700" height="600"></iframe>
       <script src="${version.library}"></script><script src="host.js"></script>`);
   }
-  shared.server = await startPageServer(shared.folder);
-  shared.browser = await launchChromium();
-});
-after(async () => {
-  await shared.browser?.close();
-  await shared.server?.close();
-  if (shared.folder) rmSync(shared.folder, { recursive: true, force: true });
+  writeFileSync(path.join(folder, 'host.js'), hostScript);
 });
 
 // The launch page in a new host page, at the cover, and what drives the lesson in its frame.

@@ -2,29 +2,15 @@
 // its manifest makes it installable, and a new build's files replace the old ones in the
 // browser on the next visit.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchChromium } from './support/browser.mjs';
 import { openLesson, walkLesson } from './support/lesson_page.mjs';
-import { startPageServer } from './support/page_server.mjs';
-import { distFolder } from './support/suite.mjs';
+import { distFolder, useBrowserAndFolder } from './support/suite.mjs';
 
 // A copy of the build of its own, which the second test changes as a new build would.
-const shared = {};
-before(async () => {
-  shared.folder = mkdtempSync(path.join(tmpdir(), 'lesson-offline-'));
-  cpSync(distFolder, shared.folder, { recursive: true });
-  shared.server = await startPageServer(shared.folder);
-  shared.browser = await launchChromium();
-});
-after(async () => {
-  await shared.browser?.close();
-  await shared.server?.close();
-  if (shared.folder) rmSync(shared.folder, { recursive: true, force: true });
-});
+const shared = useBrowserAndFolder('lesson-offline-', (folder) => cpSync(distFolder, folder, { recursive: true }));
 
 // The page at its cover, once its service worker keeps every file and controls the page.
 async function firstVisit(context) {
