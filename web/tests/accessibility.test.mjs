@@ -1,12 +1,14 @@
 // The page against the WCAG 2.2 A and AA rules that axe-core checks, as a pupil meets it: the
-// cover, a pause, a question and the ended page, and the cover that offers to go on.
+// cover, a pause, a question and the ended page; and the focus where a frame of another site
+// puts the page.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 
 import { nextAsk, openLesson, walkLesson } from './support/lesson_page.mjs';
-import { useBrowserAndServer } from './support/suite.mjs';
+import { startPageServer } from './support/page_server.mjs';
+import { distFolder, useBrowserAndServer } from './support/suite.mjs';
 
 const shared = useBrowserAndServer();
 const axeScript = path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules/axe-core/axe.min.js');
@@ -36,4 +38,29 @@ test('axe finds nothing against WCAG 2.2 A and AA on the cover, a pause, a quest
   found.ended = await violations(page);
   assert.deepEqual(found, { cover: [], pause: [], question: [], ended: [] });
   await context.close();
+});
+
+test('in a frame of another site the Clear question puts the focus on "Keep them", without a console message', async () => {
+  const host = await startPageServer(distFolder, {
+    pages: { '/host.html': `<!DOCTYPE html><link rel="icon" href="data:,"><iframe src="${shared.server.url}?nowait" width="800" height="600"></iframe>` },
+  });
+  const context = await shared.browser.newContext();
+  try {
+    const page = await context.newPage();
+    const messages = [];
+    page.on('console', (message) => messages.push(message.text()));
+    await page.goto(`${host.url}host.html`);
+    const frame = await (await page.waitForSelector('iframe')).contentFrame();
+    await frame.waitForSelector('body[data-lesson="cover"]');
+    await frame.click('#cover-prompt');
+    await nextAsk(frame, 0);
+    await page.keyboard.press('Escape');
+    await frame.waitForSelector('body[data-lesson="ended"]');
+    await frame.click('#clear-results');
+    assert.equal(await frame.evaluate(() => document.activeElement.id), 'clear-cancelled');
+    assert.deepEqual(messages, []);
+  } finally {
+    await context.close();
+    await host.close();
+  }
 });
