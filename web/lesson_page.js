@@ -349,10 +349,11 @@
     };
   }
 
-  // The part of the page in view: on a phone, what the on-screen keyboard leaves of it.
+  // The part of the page in view: on a phone, what the on-screen keyboard leaves of it. A
+  // pupil who zooms in means to see the picture larger: then the page keeps its layout.
   function pageInView() {
     const view = window.visualViewport;
-    if (!view) return { left: 0, top: 0, width: innerWidth, height: innerHeight };
+    if (!view || view.scale > 1) return { left: 0, top: 0, width: innerWidth, height: innerHeight };
     return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height };
   }
 

@@ -146,6 +146,9 @@ function launchFacts(version, get) {
   };
 }
 
+// Outside a platform.
+const noLaunch = { resume: '', reviewing: false, browsing: false, graded: false, interactions: 0 };
+
 class LessonPlatform {
   constructor(view) {
     this.api = null;
@@ -166,7 +169,7 @@ class LessonPlatform {
     this.savedResume = null;
     this.scoreShown = false;
     if (this.api && String(this.call('start', '')) !== 'true') this.api = null;
-    this.launch = this.api ? launchFacts(this.version, (element) => this.get(element)) : launchFacts(scormVersions[0], () => '');
+    this.launch = this.api ? launchFacts(this.version, (element) => this.get(element)) : noLaunch;
     this.interactions = this.launch.interactions;
   }
 
