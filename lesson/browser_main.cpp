@@ -23,11 +23,7 @@ int main() {
     // The pupil's name by the desktop's rules.
     const platform::PageStart start = platform::await_page_start(lesson::pupil_name_problem);
     const auto resume = practice_seed ? std::nullopt : lesson::resume_point(start.resume);
-    // A run that goes on counts on from the tally it was left with, as its score screen shows.
-    if (resume) {
-        correct_count = static_cast<std::int16_t>(resume->correct);
-        tried_count = static_cast<std::int16_t>(resume->tried);
-    }
+    if (resume) lesson::count_on_from(*resume);
     const lesson::RecordSettings record{
         .path = platform::open_page_record(), .pupil = start.pupil, .seed = practice_seed};
     const lesson::SystemClock system_clock;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "toolkit/marks.h"
+
 namespace lesson {
 
 namespace {
@@ -39,6 +41,11 @@ std::optional<ResumePoint> resume_point(std::string_view text) {
     const bool before_questions = *tried == 0 && screen->facts.question <= 1 && screen->facts.routine != "show_score";
     if (!before_questions && screen != screen_after_questions(*tried)) return std::nullopt;
     return ResumePoint{screen, *correct, *tried};
+}
+
+void count_on_from(const ResumePoint& point) {
+    correct_count = static_cast<std::int16_t>(point.correct);
+    tried_count = static_cast<std::int16_t>(point.tried);
 }
 
 std::string resume_text(std::string_view routine, int correct, int tried) {

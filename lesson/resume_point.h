@@ -20,6 +20,9 @@ struct ResumePoint {
 // unknown screen, a tally that is not the one reached there): that run starts at the title.
 std::optional<ResumePoint> resume_point(std::string_view text);
 
+// Sets the tally to the point's: a run that goes on counts on from it, as its score screen shows.
+void count_on_from(const ResumePoint&);
+
 // The text of where a run goes on once `routine` has started with the tally `correct` of
 // `tried` (a question that is marked goes on at the next).
 std::string resume_text(std::string_view routine, int correct, int tried);
