@@ -211,6 +211,18 @@ function recordRows(bytes) {
 }
 
 // Runs `job` while no other tab of the page runs one, where the browser can tell (Web Locks).
-function inTurn(job) {
-  return globalThis.navigator?.locks ? navigator.locks.request(recordLockName, job) : job();
+// Where it refuses the lock (a frame of no origin) no other tab shares this record anyway.
+async function inTurn(job) {
+  const locks = globalThis.navigator?.locks;
+  if (!locks) return job();
+  let ran = false;
+  try {
+    return await locks.request(recordLockName, () => {
+      ran = true;
+      return job();
+    });
+  } catch (failure) {
+    if (ran) throw failure;
+    return job();
+  }
 }
