@@ -50,7 +50,7 @@ Kept run_with(const lesson::RecordSettings& settings) {
 }
 
 const std::string end_row =
-    "2,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,\r\n";
+    "3,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,,,,,,,\r\n";
 
 struct stat status_of(const fs::path& path) {
     struct stat status {};

@@ -145,6 +145,8 @@
     nameScreen(name, said) { narration.nameScreen(name, said); },
     addWords(text) { narration.addWords(text); },
     practiceSeed() { return practiceSeed; },
+    // ?check-up runs the check-up instead of the lesson (a practice set asked for wins).
+    checkUpAsked() { return query.has('check-up'); },
     lessonEnded(status, correct, tried) {
       platform.end();
       downloadButton.disabled = !record.hasRuns();
