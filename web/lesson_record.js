@@ -11,6 +11,10 @@
 // localStorage is the origin's to write, not the lesson's alone: what it holds goes into the
 // record only as whole rows of the record's format, and the record always begins with its
 // header.
+//
+// Tabs of the page share the stored record: each write-out first takes in the rows other tabs
+// stored since (rows are whole lines, each of one run), and tabs take turns at it, so that no
+// tab's write-out drops another's runs.
 'use strict';
 
 // A storage that never answers counts as missing, rather than holding up the lesson.
@@ -75,6 +79,7 @@ function keptRows(text) {
     return null;
   }
 }
+const recordLockName = 'fractions-lesson-record';
 
 class LessonRecord {
   constructor({ onTrouble }) {
@@ -87,6 +92,7 @@ class LessonRecord {
     this.savedLength = 0;  // how much of the file IndexedDB holds
     this.leaving = false;
     this.format = null;  // the record's { header, format }, as the lesson gives them
+    this.storedRows = new Set();  // the rows as the stored record last had them
   }
 
   // Mounts `folder` in a new module's file system and reads in what the browser keeps there,
@@ -110,17 +116,59 @@ class LessonRecord {
     }, {}, folder);
     await this.sync(true);
     this.savedLength = this.bytes().length;
+    this.storedRows = new Set(recordRows(this.bytes()));
     if (this.takeUnsavedRows()) await this.save();
   }
 
-  // Writes the folder out, after any save still under way (the file system takes one at once).
-  save() {
-    this.saving = this.saving.then(async () => {
+  // Writes the folder out, after any save still under way (the file system takes one at once),
+  // with the rows other tabs stored meanwhile; `merging` false writes this tab's record as it
+  // is (once cleared).
+  save({ merging = true } = {}) {
+    this.saving = this.saving.then(() => inTurn(async () => {
+      if (merging) this.takeStoredRows(await this.storedBytes());
       this.touch();
-      const length = this.bytes().length;
-      if (await this.sync(false)) this.savedLength = length;
-    });
+      const bytes = this.bytes();
+      if (await this.sync(false)) {
+        this.savedLength = bytes.length;
+        this.storedRows = new Set(recordRows(bytes));
+      }
+    }));
     return this.saving;
+  }
+
+  // The stored record's bytes as another tab may have left them; null when they cannot be read.
+  storedBytes() {
+    const { IDBFS } = this.files;
+    const folder = this.path.slice(0, this.path.lastIndexOf('/'));
+    return new Promise((resolve) => {
+      setTimeout(() => resolve(null), recordStorageTimeoutMs);
+      try {
+        IDBFS.getDB(folder, (failure, db) => {
+          if (failure) return resolve(null);
+          const store = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME);
+          IDBFS.loadRemoteEntry(store, this.path, (missing, entry) => resolve(missing ? null : entry?.contents ?? new Uint8Array()));
+        });
+      } catch {
+        resolve(null);  // storage blocked: the write-out says so
+      }
+    });
+  }
+
+  // The stored rows, then the rows this tab wrote that they lack; rows this tab read before and
+  // no longer stored (another tab cleared them) stay gone.
+  takeStoredRows(stored) {
+    if (!stored) return;
+    const ours = recordRows(this.bytes());
+    const theirs = recordRows(stored);
+    const merged = theirs.length ? [...theirs] : ours.slice(0, 1);  // the header, once
+    const present = new Set(merged);
+    for (const row of ours) {
+      if (present.has(row) || this.storedRows.has(row)) continue;
+      merged.push(row);
+      present.add(row);
+    }
+    const same = merged.length === ours.length && merged.every((row, at) => row === ours[at]);
+    if (!same) this.files.FS.writeFile(this.path, new TextEncoder().encode(merged.map((row) => row + lineEnd).join('')));
   }
 
   // The page is being left: the rows IndexedDB may not have yet, and what is written from now
@@ -191,7 +239,7 @@ class LessonRecord {
   async clear() {
     const { FS } = this.files;
     if (FS.analyzePath(this.path).exists) FS.unlink(this.path);
-    await this.save();
+    await this.save({ merging: false });
   }
 
   // IndexedDB's copy is written only when the file's time differs from the one it keeps: two
@@ -231,5 +279,29 @@ class LessonRecord {
     if (this.troubled) return;
     this.troubled = true;
     this.onTrouble();
+  }
+}
+
+// The record's rows, each a line without its end.
+function recordRows(bytes) {
+  const rows = new TextDecoder().decode(bytes).split(lineEnd);
+  if (rows.at(-1) === '') rows.pop();
+  return rows;
+}
+
+// Runs `job` while no other tab of the page runs one, where the browser can tell (Web Locks).
+// Where it refuses the lock (a frame of no origin) no other tab shares this record anyway.
+async function inTurn(job) {
+  const locks = globalThis.navigator?.locks;
+  if (!locks) return job();
+  let ran = false;
+  try {
+    return await locks.request(recordLockName, () => {
+      ran = true;
+      return job();
+    });
+  } catch (failure) {
+    if (ran) throw failure;
+    return job();
   }
 }

@@ -43,7 +43,7 @@ namespace platform {
 PageStart await_page_start(const std::function<std::string(const std::string&)>& name_problem) {
     for (;;) {
         page_await_start();
-        PageStart start{setting("pupil"), setting("clock")};
+        PageStart start{setting("pupil"), setting("clock"), setting("resume")};
         const std::string problem = start.pupil.empty() ? "" : name_problem(start.pupil);
         if (problem.empty()) return start;
         page_refuse_pupil_name(problem.c_str());

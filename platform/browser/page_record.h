@@ -13,6 +13,9 @@ namespace platform {
 struct PageStart {
     std::string pupil;  // as the page has it (a platform's learner, ?pupil=, the cover's field)
     std::string clock;  // a fixed start for the record's run, from a test's address; or empty
+    // Where a platform's earlier launch left the lesson, when the pupil chose to go on from
+    // there (lesson/resume_point.h reads it); or empty.
+    std::string resume;
 };
 
 // Waits until the pupil starts the lesson on the page's cover with a name in which

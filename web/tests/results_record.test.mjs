@@ -84,7 +84,7 @@ test('blocked storage gives one notice, the whole lesson as the replay shows it,
   await context.close();
 });
 
-test('the cover\'s name field: a name the record refuses says why, a good one names the run and is offered next time', async () => {
+test('the cover\'s name field: a name the record refuses says why, a good one names the run and is not offered to the next', async () => {
   const context = await shared.browser.newContext();
   const { page } = await openLesson(context, address({ clock: firstStart }));
   const field = page.locator('#pupil-name');
@@ -100,9 +100,11 @@ test('the cover\'s name field: a name the record refuses says why, a good one na
   const expected = replayRecord([{ keys: escape, clock: firstStart, pupil: 'Zoë, "Z" Ng' }]);
   assert.equal((await download(page)).toString('utf8'), expected.toString('utf8'));
 
+  // On a shared browser the next pupil is not offered it, by the page or by the browser.
   await page.goto(address({ clock: secondStart }));
   await page.waitForSelector('body[data-lesson="cover"]');
-  assert.equal(await field.inputValue(), 'Zoë, "Z" Ng');
+  assert.equal(await field.inputValue(), '');
+  assert.equal(await field.getAttribute('autocomplete'), 'off');
   await context.close();
 });
 
