@@ -10,7 +10,8 @@ namespace lesson {
 
 namespace {
 
-LessonScreen screen(std::string_view routine_name, void (*routine)(), std::string_view start_name = "") {
+LessonScreen screen(std::string_view routine_name, void (*routine)(),
+                    std::string_view start_name = "") {
     return {{routine_name, 0, ""}, routine, start_name, std::nullopt};
 }
 
@@ -60,9 +61,10 @@ const LessonScreen* screen_started_as(std::string_view start_name) {
 }
 
 QuestionLayout question_layout(const MixedSubtraction& sum) {
-    for (const LessonScreen& screen : lesson_screens())
-        if (screen.sum == sum)
-            if (const LessonLayout* own = lesson_question_layout(screen.facts.question)) return own->layout;
+    for (const LessonScreen& screen : lesson_screens()) {
+        if (screen.sum != sum) continue;
+        if (const LessonLayout* own = lesson_question_layout(screen.facts.question)) return own->layout;
+    }
     return derived_layout(sum);
 }
 

@@ -1,7 +1,7 @@
 // Generated questions: every question of the domain drawn once, answered by a pupil who reads
 // only the numbers on the picture, right and with a slip; the picture's red regions through
 // every frame; texts on the surface and clear of each other; the lesson's own eight questions
-// of the question layout drawn again pixel for pixel.
+// of the question layout drawn again, pixel for pixel where their layouts say so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -408,7 +408,9 @@ TEST(PracticeQuestions, a_pupil_who_reads_the_picture_is_marked_right_at_every_q
 }
 
 MixedSubtraction generated_now;
-void ask_generated_now() { ask_practice_question(generated_now, lesson::question_layout(generated_now)); }
+void ask_generated_now() {
+    ask_practice_question(generated_now, lesson::question_layout(generated_now));
+}
 
 // The first differing pixel, or nothing.
 ::testing::AssertionResult same_pixels(const PixelBuffer& lesson, const PixelBuffer& generated) {
@@ -426,8 +428,8 @@ void ask_generated_now() { ask_practice_question(generated_now, lesson::question
 TEST(PracticeQuestions, a_lesson_question_generated_again_looks_as_the_lesson_draws_it) {
     std::vector<int> on_the_layout;
     for (const lesson::LessonScreen& screen : lesson::lesson_screens()) {
-        const LessonLayout* own = screen.sum ? lesson_question_layout(screen.facts.question) : nullptr;
-        if (!own) continue;
+        const LessonLayout* own = lesson_question_layout(screen.facts.question);
+        if (!screen.sum || !own) continue;
         on_the_layout.push_back(screen.facts.question);
         const auto& question = testing_support::questions[screen.facts.question - 1];
         SCOPED_TRACE(question.name);
