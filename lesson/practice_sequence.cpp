@@ -1,11 +1,11 @@
 #include "lesson/practice_sequence.h"
 
 #include <optional>
-#include <string>
 
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_order.h"
 #include "lesson/score_report.h"
+#include "lesson/screen_table.h"
 #include "screens/practice/ask_practice_question.h"
 #include "screens/practice/practice_card.h"
 #include "toolkit/marks.h"
@@ -21,10 +21,9 @@ void run_practice(const PracticeSettings& settings) {
         std::optional<bool> last_right;
         for (int number = 1; number <= order.length(); ++number) {
             const MixedSubtraction sum = order.next(last_right);
-            const std::string problem = problem_text(sum);
             const int correct_before = correct_count;
-            run_screen({"ask_practice_question", number, problem},
-                       [&sum] { ask_practice_question(sum); });
+            run_screen({"ask_practice_question", number, problem_text(sum)},
+                       [&sum] { ask_practice_question(sum, question_layout(sum)); });
             last_right = correct_count > correct_before;
         }
         run_screen({"show_score", 0, ""}, show_score);

@@ -1,7 +1,7 @@
 // Generated questions: every question of the domain drawn once, answered by a pupil who reads
 // only the numbers on the picture, right and with a slip; the picture's red regions through
 // every frame; texts on the surface and clear of each other; the lesson's own eight questions
-// of the question layout drawn again pixel for pixel.
+// of the question layout drawn again, pixel for pixel where their layouts say so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "lesson/practice_sequence.h"
 #include "lesson/practice_questions.h"
 #include "screens/practice/ask_practice_question.h"
+#include "screens/questions/question_layouts.h"
 #include "support/answer_keys.h"
 #include "support/screen_run.h"
 #include "toolkit/backend.h"
@@ -309,7 +310,7 @@ QuestionRun ask(const MixedSubtraction& sum, int slip) {
     toolkit::set_event_log(&watch);
     toolkit::run_to_end([&sum] {
         initgraph(&graph_driver, &graph_mode, "");
-        ask_practice_question(sum);
+        ask_practice_question(sum, lesson::question_layout(sum));
     });
     toolkit::set_event_log(nullptr);
     const bool marked_right = correct_count == 1;
@@ -406,18 +407,10 @@ TEST(PracticeQuestions, a_pupil_who_reads_the_picture_is_marked_right_at_every_q
     testing_support::reset_lesson_state();
 }
 
-// The lesson's questions that stand on the question layout, with their sums.
-struct LessonQuestion {
-    std::size_t index;  // in testing_support::questions
-    MixedSubtraction sum;
-};
-const LessonQuestion on_the_question_layout[] = {
-    {0, {6, 2, 2, 3, 5}},  {1, {5, 3, 3, 5, 8}}, {2, {6, 5, 3, 7, 12}}, {5, {5, 3, 2, 7, 8}},
-    {6, {5, 1, 2, 5, 6}},  {7, {4, 2, 1, 3, 7}}, {8, {6, 3, 3, 7, 10}}, {9, {6, 1, 2, 3, 4}},
-};
-
 MixedSubtraction generated_now;
-void ask_generated_now() { ask_practice_question(generated_now); }
+void ask_generated_now() {
+    ask_practice_question(generated_now, lesson::question_layout(generated_now));
+}
 
 // The first differing pixel, or nothing.
 ::testing::AssertionResult same_pixels(const PixelBuffer& lesson, const PixelBuffer& generated) {
@@ -430,15 +423,30 @@ void ask_generated_now() { ask_practice_question(generated_now); }
     return ::testing::AssertionSuccess();
 }
 
+// Each of the lesson's questions that stands on the question layout, generated again from its
+// row's sum and answered right, looks as its own screen draws it where its layout says so.
 TEST(PracticeQuestions, a_lesson_question_generated_again_looks_as_the_lesson_draws_it) {
-    for (const LessonQuestion& known : on_the_question_layout) {
-        const auto& question = testing_support::questions[known.index];
+    std::vector<int> on_the_layout;
+    for (const lesson::LessonScreen& screen : lesson::lesson_screens()) {
+        const LessonLayout* own = lesson_question_layout(screen.facts.question);
+        if (!screen.sum || !own) continue;
+        on_the_layout.push_back(screen.facts.question);
+        const auto& question = testing_support::questions[screen.facts.question - 1];
         SCOPED_TRACE(question.name);
+        ASSERT_EQ(question.routine, screen.routine);
         const std::string keys = testing_support::keys_for(question, -1);
-        const auto lesson = testing_support::run_screen(question.routine, keys);
-        generated_now = known.sum;
+        const auto lesson = testing_support::run_screen(screen.routine, keys);
+        generated_now = *screen.sum;
         const auto generated = testing_support::run_screen(ask_generated_now, keys);
         ASSERT_EQ(generated.status, 0);
+        if (own->matches_its_screen == ScreenLikeness::every_frame) {
+            ASSERT_EQ(generated.frames.size(), lesson.frames.size());
+            for (auto at_lesson = lesson.frames.begin(), at_generated = generated.frames.begin();
+                 at_lesson != lesson.frames.end(); ++at_lesson, ++at_generated)
+                EXPECT_TRUE(same_pixels(at_lesson->second, at_generated->second))
+                    << "before trace line " << at_lesson->first;
+            continue;
+        }
         EXPECT_TRUE(same_pixels(lesson.frame_before("gets"), generated.frame_before("gets")))
             << "at the first prompt";
         const std::size_t closing = lesson.lines_starting("getch").size() - 1;
@@ -446,6 +454,7 @@ TEST(PracticeQuestions, a_lesson_question_generated_again_looks_as_the_lesson_dr
                                 generated.frame_before("getch", generated.lines_starting("getch").size() - 1)))
             << "at the closing pause";
     }
+    EXPECT_EQ(on_the_layout, (std::vector<int>{1, 2, 3, 6, 7, 8, 9, 10}));
     testing_support::reset_lesson_state();
 }
 

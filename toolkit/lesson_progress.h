@@ -12,7 +12,7 @@ namespace toolkit {
 struct ScreenStarted {
     std::string_view routine;  // its routine's name, e.g. "ask_question_4"
     int question = 0;          // its number among the questions; 0 for a screen that asks none
-    std::string_view problem;  // the sum it sets, e.g. "4 5/8 - 1 7/8"; empty when none
+    std::string problem;       // the sum it sets, e.g. "4 5/8 - 1 7/8"; empty when none
 };
 
 class ProgressListener {

@@ -9,7 +9,6 @@
 #include "diagram/picture.h"
 #include "diagram/question_picture.h"
 #include "screens/practice/practice_stages.h"
-#include "screens/questions/question_layouts.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -28,8 +27,8 @@ constexpr int shown_answer_ms = 2000;
 
 class Working {
 public:
-    explicit Working(const MixedSubtraction& sum)
-        : sum_(sum), layout_(question_layout(sum)), stages_(practice_stages(sum, layout_)),
+    Working(const MixedSubtraction& sum, const QuestionLayout& layout)
+        : sum_(sum), layout_(layout), stages_(practice_stages(sum, layout_)),
           picture_(sum, layout_) {}
 
     void run() {
@@ -149,4 +148,6 @@ private:
 
 }  // namespace
 
-void ask_practice_question(const MixedSubtraction& sum) { Working(sum).run(); }
+void ask_practice_question(const MixedSubtraction& sum, const QuestionLayout& layout) {
+    Working(sum, layout).run();
+}
