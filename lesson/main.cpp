@@ -9,6 +9,7 @@
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
 #include "platform/window/single_lesson.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
 
@@ -26,14 +27,13 @@ int main(int argc, char** argv) {
     const auto options = lesson::read_lesson_options(argc, argv);
     if (const int* status = std::get_if<int>(&options)) return *status;
     const auto& chosen = std::get<lesson::LessonOptions>(options);
-    const std::string name(lesson::shown_name(lesson::lesson_program));
     if (chosen.reading.kind != lesson::RecordReading::Kind::none)
-        return lesson::run_record_reading(name, chosen.reading);
+        return lesson::run_record_reading(chosen.reading);
 
     platform::catch_leave_signals();
     if (platform::claim_the_lesson() == platform::LessonClaim::brought_forward) {
         toolkit::report_problem("a lesson is running already: it was brought to the front");
-        return 0;
+        return toolkit::success_status;
     }
     platform::SdlWindowBackend window(
         {!chosen.windowed,

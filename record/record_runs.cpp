@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
+#include "toolkit/program_name.h"
 
 namespace lesson {
 
@@ -142,18 +142,18 @@ RecordedRun& RecordRuns::run_of(const Row& row) {
     return run;
 }
 
-void RecordRuns::read(std::istream& file, const std::string& name, std::ostream& notes) {
+void RecordRuns::read(std::istream& file, const std::string& name, const Note& note) {
     for_each_line(file, [&](std::string_view line, long number) {
         if (number == 1 && line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
-        if (!line.empty()) add_row(line, number, name, notes);
+        if (!line.empty()) add_row(line, number, name, note);
     });
 }
 
 void RecordRuns::add_row(std::string_view line, long line_number, const std::string& name,
-                         std::ostream& notes) {
+                         const Note& note) {
     const ReadRow row = read_row(line);
     if (const auto* damaged = std::get_if<DamagedRow>(&row)) {
-        notes << name << ": line " << line_number << " skipped: " << damaged->why << "\n";
+        note(name + ": line " + std::to_string(line_number) + " skipped: " + damaged->why);
         ++damaged_rows_;
     } else if (const auto* question = std::get_if<QuestionRow>(&row)) {
         RecordedRun& run = run_of(*question);
@@ -194,25 +194,21 @@ std::vector<std::string> record_files(const std::vector<std::string>& paths) {
     return files;
 }
 
-int reading_status(const std::string& program, bool all_read) {
+int reading_status(bool all_read) {
     // What was written must not pass for shown when a full disk or a closed pipe lost it.
-    if (!std::cout.flush()) {
-        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
-        return toolkit::output_failure_status;
-    }
-    return all_read ? 0 : toolkit::unreadable_record_status;
+    if (!std::cout.flush()) return toolkit::report_unwritten_output();
+    return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 
-bool read_record_files(const std::string& program, const std::vector<std::string>& paths,
-                       RecordRuns& runs) {
+bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs) {
     bool all_read = true;
     for (const std::string& path : record_files(paths)) {
         std::ifstream file(path, std::ios::binary);
-        if (file) runs.read(file, path, std::cerr);
+        if (file) runs.read(file, path, toolkit::report_problem);
         // Not opened, or a read that failed part way.
         if (!file.is_open() || file.bad()) {
-            std::fprintf(stderr, "%s: cannot read the results file %s (%s)\n", program.c_str(),
-                         path.c_str(), std::strerror(errno));
+            toolkit::report_problem("cannot read the results file " + path + " (" +
+                                    std::strerror(errno) + ")");
             all_read = false;
         }
     }

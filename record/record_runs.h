@@ -51,10 +51,13 @@ public:
     using QuestionSeen = std::function<void(const QuestionRow&)>;
     explicit RecordRuns(QuestionSeen question_seen = {}) : question_seen_(std::move(question_seen)) {}
 
-    // Reads the rows of one file. A damaged row is skipped with a note, "NAME: line N skipped:
-    // WHY"; a byte-order mark at the start, and lines ended by CR LF, LF or CR alone, are read
-    // as a spreadsheet writes them.
-    void read(std::istream& file, const std::string& name, std::ostream& notes);
+    // Told of a damaged row, in a line without its ending: "NAME: line N skipped: WHY".
+    using Note = std::function<void(const std::string&)>;
+
+    // Reads the rows of one file. A damaged row is skipped with a note; a byte-order mark at
+    // the start, and lines ended by CR LF, LF or CR alone, are read as a spreadsheet writes
+    // them.
+    void read(std::istream& file, const std::string& name, const Note& note);
 
     // In the order each run was first seen.
     const std::deque<RecordedRun>& runs() const { return runs_; }
@@ -64,7 +67,7 @@ private:
     template <typename Row>
     RecordedRun& run_of(const Row& row);
     void add_row(std::string_view line, long line_number, const std::string& name,
-                 std::ostream& notes);
+                 const Note& note);
 
     QuestionSeen question_seen_;
     // A deque: it grows without copying what it holds, so a large record never needs room for
@@ -100,14 +103,14 @@ std::string how_it_ended(const RecordedRun& run);
 // A path that is neither is kept, so that reading it says why.
 std::vector<std::string> record_files(const std::vector<std::string>& paths);
 
-// Reads each file of `paths` into `runs`, notes to standard error. A file that cannot be read
-// is told there too, "PROGRAM: cannot read the results file PATH (WHY)", and the rest are
-// read all the same; false when one could not be.
-bool read_record_files(const std::string& program, const std::vector<std::string>& paths,
-                       RecordRuns& runs);
+// Reads each file of `paths` into `runs`, notes to standard error ("PROGRAM: NAME: line N
+// skipped: WHY"). A file that cannot be read is told there too, "PROGRAM: cannot read the
+// results file PATH (WHY)", and the rest are read all the same; false when one could not be.
+bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs);
 
 // The status of a program that wrote what it read to standard output: output_failure_status
-// when that cannot be written out, else 0, or unreadable_record_status when not `all_read`.
-int reading_status(const std::string& program, bool all_read);
+// when that cannot be written out, else success_status, or unreadable_record_status when not
+// `all_read`.
+int reading_status(bool all_read);
 
 }  // namespace lesson

@@ -7,8 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "toolkit/program_name.h"
 
 namespace lesson {
 
@@ -51,7 +52,7 @@ bool ends_mid_line(const std::string& path, off_t size) {
 // On standard error, which a pupil in a window never sees, and in the system log, where the
 // technician finds it.
 void tell(const std::string& program, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+    toolkit::report_problem(message);
     ::openlog(program.c_str(), LOG_PID, LOG_USER);
     ::syslog(LOG_WARNING, "%s", message.c_str());
     ::closelog();

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "toolkit/exit_status.h"
+#include "toolkit/program_name.h"
 
 namespace lesson {
 
@@ -241,18 +242,16 @@ void ResultsReport::write(std::ostream& html) const {
     html << "</body>\n</html>\n";
 }
 
-int write_results_report(const std::string& program, const std::vector<std::string>& paths,
-                         const std::string& output) {
+int write_results_report(const std::vector<std::string>& paths, const std::string& output) {
     ResultsReport report;
-    const bool all_read = read_record_files(program, paths, report.runs());
+    const bool all_read = read_record_files(paths, report.runs());
     if (output == "-") {
         report.write(std::cout);
-        return reading_status(program, all_read);
+        return reading_status(all_read);
     }
     const std::string partial = output + ".part";
-    auto cannot_write = [&program, &partial](const std::string& path) {
-        std::fprintf(stderr, "%s: cannot write the report %s (%s)\n", program.c_str(), path.c_str(),
-                     std::strerror(errno));
+    auto cannot_write = [&partial](const std::string& path) {
+        toolkit::report_problem("cannot write the report " + path + " (" + std::strerror(errno) + ")");
         std::remove(partial.c_str());
         return toolkit::output_failure_status;
     };
@@ -261,7 +260,7 @@ int write_results_report(const std::string& program, const std::vector<std::stri
     file.close();
     if (!file) return cannot_write(partial);
     if (std::rename(partial.c_str(), output.c_str()) != 0) return cannot_write(output);
-    return all_read ? 0 : toolkit::unreadable_record_status;
+    return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 
 }  // namespace lesson

@@ -61,21 +61,23 @@ struct Read {
 
 Read summary_of(const std::vector<std::string>& files) {
     lesson::RecordRuns runs;
-    std::ostringstream notes, table;
+    std::ostringstream table;
+    std::string notes;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::istringstream file(files[i]);
-        runs.read(file, "file" + std::to_string(i + 1), notes);
+        runs.read(file, "file" + std::to_string(i + 1),
+                  [&notes](const std::string& note) { notes += note + "\n"; });
     }
     lesson::write_results_summary(runs, table);
-    return {table.str(), notes.str()};
+    return {table.str(), notes};
 }
 
 std::string report_of(const std::vector<std::string>& files) {
     lesson::ResultsReport report;
-    std::ostringstream notes, html;
+    std::ostringstream html;
     for (const std::string& text : files) {
         std::istringstream file(text);
-        report.runs().read(file, "file", notes);
+        report.runs().read(file, "file", [](const std::string&) {});
     }
     report.write(html);
     return html.str();
@@ -240,7 +242,11 @@ TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files
         int status;
         std::string error;  // the start of standard error
     };
+    std::ofstream(folder.path / "torn.csv", std::ios::binary) << lesson::header_line() + "1,2026";
     const Case cases[] = {
+        // A damaged row is told as every message is, by the program, then by its file.
+        {"--results-summary " + q + "/torn.csv'", 0,
+         "lesson: " + folder.path.string() + "/torn.csv: line 2 skipped: "},
         // The others are read all the same; the status says one was not.
         {"--results-summary " + q + "/class' " + q + "/none.csv'", 4,
          "lesson: cannot read the results file " + folder.path.string() + "/none.csv"},

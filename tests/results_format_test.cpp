@@ -225,8 +225,10 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
         "1,2026-12-22T11:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
         "1,2026-12-22T11:00:00+01:00,Ann,question,2,5,wrong,,,,,,,no,,,,,,\r\n";
     std::istringstream file(record);
-    std::ostringstream table, notes;
-    lesson::write_results_summary(file, "results.csv", table, notes);
+    std::ostringstream table;
+    std::string notes;
+    lesson::write_results_summary(file, "results.csv", table,
+                                  [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_EQ(table.str(),
               "Ann\n"
               "  date        time    correct  percent  how it ended\n"
@@ -240,7 +242,7 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
               "(unnamed)\n"
               "  date        time    correct  percent  how it ended\n"
               "  2026-12-22  10:15    0 of 0        -  window closed at example 2\n");
-    EXPECT_EQ(notes.str(),
+    EXPECT_EQ(notes,
               "results.csv: line 5 skipped: columns missing\n"
               "results.csv: line 6 skipped: not well-formed CSV\n"
               "results.csv: line 7 skipped: no format number\n"
@@ -265,11 +267,13 @@ TEST(ResultsSummary, a_run_whose_page_was_closed_reads_back_and_is_told_so) {
     EXPECT_EQ(std::get<lesson::EndRow>(read).how, lesson::HowEnded::page_closed);
 
     std::istringstream file(lesson::header_line() + line);
-    std::ostringstream table, notes;
-    lesson::write_results_summary(file, "results.csv", table, notes);
+    std::ostringstream table;
+    std::string notes;
+    lesson::write_results_summary(file, "results.csv", table,
+                                  [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_NE(table.str().find("2 of 3      66%  page closed at question 4"), std::string::npos)
         << table.str();
-    EXPECT_EQ(notes.str(), "");
+    EXPECT_EQ(notes, "");
 }
 
 TEST(ResultsPath, is_under_the_data_home_or_the_home_folder) {
