@@ -32,7 +32,7 @@ const char* line_end(const char* from, const char* end) {
 // most of a summary's time.
 template <typename Line>
 void for_each_line(std::istream& file, Line&& line) {
-    std::vector<char> piece(1 << 16);
+    std::vector<char> piece(RecordRuns::piece_size);
     std::string carried;  // a line begun in the piece before
     long number = 0;
     bool after_cr = false;  // an LF right after a CR ends no second line

@@ -51,6 +51,8 @@ public:
     using QuestionSeen = std::function<void(const QuestionRow&)>;
     explicit RecordRuns(QuestionSeen question_seen = {}) : question_seen_(std::move(question_seen)) {}
 
+    // The file is read this many bytes at a time; a line may be cut between two reads.
+    static constexpr std::size_t piece_size = 1 << 16;
     // Told of a damaged row, in a line without its ending: "NAME: line N skipped: WHY".
     using Note = std::function<void(const std::string&)>;
 

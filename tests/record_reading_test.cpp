@@ -111,6 +111,26 @@ TEST(RecordReading, a_byte_order_mark_lone_cr_line_ends_and_later_formats_read_w
               "file1: line 3 skipped: no format number\n");
 }
 
+// The file is read in pieces: a line, or its CR LF, may be cut between two of them.
+TEST(RecordReading, a_line_or_its_ending_cut_between_two_reads_is_read_once_whole) {
+    const std::string header = lesson::header_line();
+    const std::string question = question_line("r1", "Ann", 1, {{"7", true}});
+    const std::string rest = question + "not a row\r\n" + end_line("r1", "Ann", 1, 1);
+    for (const std::string ending : {"\r\n", "\r", "\n"}) {
+        // The second line runs past the first piece; its ending starts at that piece's last
+        // byte (a CR LF cut in two), at the next piece's first byte, or at its second.
+        for (const std::size_t ending_at : {lesson::RecordRuns::piece_size - 1, lesson::RecordRuns::piece_size,
+                                            lesson::RecordRuns::piece_size + 1}) {
+            SCOPED_TRACE(testing::PrintToString(ending) + " at " + std::to_string(ending_at));
+            const std::string padding = "padding" + std::string(ending_at - header.size() - 7, '.');
+            const Read read = summary_of({header + padding + ending + rest});
+            EXPECT_EQ(read.notes, "file1: line 2 skipped: no format number\n"
+                                  "file1: line 4 skipped: no format number\n");
+            EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n");
+        }
+    }
+}
+
 TEST(RecordReading, rows_seen_in_two_files_count_once) {
     // The desktop's file holds Ann's run up to question 2; a download from the browser holds
     // the same run whole, then Ben's.

@@ -88,6 +88,40 @@ TEST(ResultsCsv, quotes_only_fields_that_need_it_and_reads_them_back) {
     }
 }
 
+// Some spreadsheets quote every field when they save, the empty ones too.
+TEST(ResultsCsv, quoted_empty_fields_read_as_empty) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"\"\"", {""}},
+        {"\"\",\"\"", {"", ""}},
+        {"1,\"\",3", {"1", "", "3"}},
+        {"\"\",", {"", ""}},
+        {",\"\"", {"", ""}},
+        {"\"\",\"\"\"\"", {"", "\""}},
+        {"", {""}},
+    };
+    for (const auto& [line, fields] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(csv_fields(line), fields);
+    }
+    // A row saved so reads as the row it was.
+    const std::string line = lesson::row_line(question_with_first_answer("7"));
+    const auto fields = csv_fields(std::string_view(line).substr(0, line.size() - 2));
+    ASSERT_TRUE(fields);
+    std::string all_quoted;
+    for (const std::string& field : *fields) {
+        std::string doubled;
+        for (const char c : field) doubled += c == '"' ? "\"\"" : std::string(1, c);
+        all_quoted += (all_quoted.empty() ? "\"" : ",\"") + doubled + "\"";
+    }
+    const auto read = lesson::read_row(all_quoted);
+    ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read)) << all_quoted;
+    EXPECT_EQ(lesson::row_line(std::get<lesson::QuestionRow>(read)), line);
+}
+
 TEST(ResultsCsv, a_line_that_is_not_well_formed_is_refused) {
     for (const char* line : {"1,\"open", "1,ab\"c\",2", "1,\"closed\"after", "\"a\"\"", "1\r2"}) {
         SCOPED_TRACE(line);
