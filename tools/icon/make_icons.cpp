@@ -81,5 +81,5 @@ int main(int argc, char** argv) {
     }
     const std::string svg = lesson::icon_svg();
     if (!write_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
-    return 0;
+    return toolkit::success_status;
 }
