@@ -177,24 +177,29 @@ TEST(PracticeReplay, a_seed_repeats_a_set_exactly_and_the_record_has_its_rows_an
     for (std::size_t at = 0; (at = record.find(",practice,", at)) != std::string::npos; ++at) ++practice_rows;
     EXPECT_EQ(practice_rows, 8u);  // two runs of four
     EXPECT_NE(record.find(",finished,show_score,4,0,0,"), std::string::npos) << record;
-    EXPECT_NE(record.find(",7\r\n"), std::string::npos) << "the end row's seed:\n" << record;
+    EXPECT_NE(record.find(",,7,,"), std::string::npos) << "the end row's seed:\n" << record;
 }
 
-TEST(PracticeRecord, a_practice_row_reads_back_as_one_and_a_lesson_row_as_a_lesson_question) {
-    for (const bool practice : {true, false}) {
+TEST(PracticeRecord, each_kind_of_question_row_reads_back_as_its_kind) {
+    const std::pair<lesson::RowKind, const char*> kinds[] = {
+        {lesson::RowKind::practice, ",practice,3,"},
+        {lesson::RowKind::question, ",question,3,"},
+        {lesson::RowKind::check_up, ",check-up,3,"},
+    };
+    for (const auto& [kind, written] : kinds) {
         lesson::QuestionRow row;
         row.started = "2026-12-22T10:00:00+01:00";
         row.run = std::string(32, 'a');
-        row.practice = practice;
+        row.kind = kind;
         row.question = 3;
         row.problem = "6 2/5 - 2 3/5";
         row.stages[0] = lesson::Stage{"8", false};
         row.counted_correct = false;
         const std::string line = lesson::row_line(row);
-        EXPECT_NE(line.find(practice ? ",practice,3," : ",question,3,"), std::string::npos) << line;
+        EXPECT_NE(line.find(written), std::string::npos) << line;
         const auto read = lesson::read_row(line.substr(0, line.size() - 2));
         ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read)) << line;
-        EXPECT_EQ(std::get<lesson::QuestionRow>(read).practice, practice);
+        EXPECT_EQ(std::get<lesson::QuestionRow>(read).kind, kind);
         EXPECT_EQ(std::get<lesson::QuestionRow>(read).problem, "6 2/5 - 2 3/5");
     }
 }

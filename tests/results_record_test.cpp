@@ -34,9 +34,11 @@ const std::string clock_option = " --clock 2026-12-22T10:00:00+01:00";
 const std::string header =
     "format,started,pupil,row,question,answer_1,stage_1,answer_2,stage_2,answer_3,stage_3,"
     "answer_4,stage_4,question_correct,ended,ended_at,questions_tried,questions_correct,percent,"
-    "seconds,run,problem,seed";
+    "seconds,run,problem,seed,slips,second_tries,diagnosed,denominators,questions,skills";
 // The run's name that --clock gives, in the `run` column of each of its rows.
 const std::string run_name = "fixed-202612221000000100";
+// The columns format 3 added, empty in a lesson's rows without a slip.
+const std::string format_3_columns = ",,,,,,";
 
 struct RecordedRun {
     testing_support::ReplayRun run;
@@ -77,9 +79,9 @@ std::string keys_up_to_question(std::size_t count) {
 TEST(ResultsRecord, the_all_right_path_has_a_row_per_question_and_an_end_row) {
     const auto recorded = run_recorded(testing_support::keys_all_right(), "--pupil Ann");
     ASSERT_EQ(recorded.run.status, 0) << recorded.run.error_output;
-    const std::string run = "2,2026-12-22T10:00:00+01:00,Ann,";
+    const std::string run = "3,2026-12-22T10:00:00+01:00,Ann,";
     // Each question row ends with the run's name and the sum the question set.
-    auto sum = [](const char* problem) { return ",,,,,,," + run_name + "," + problem + ","; };
+    auto sum = [](const char* problem) { return ",,,,,,," + run_name + "," + problem + "," + format_3_columns; };
     EXPECT_EQ(recorded.lines, (std::vector<std::string>{
         header,
         run + "question,1,7,right,4/5,right,3,right,,,yes" + sum("6 2/5 - 2 3/5"),
@@ -93,16 +95,16 @@ TEST(ResultsRecord, the_all_right_path_has_a_row_per_question_and_an_end_row) {
         run + "question,9,13,right,6/10,right,2,right,2 3/5,right,yes" + sum("6 3/10 - 3 7/10"),
         run + "question,10,5,right,2/4,right,3,right,3 1/2,right,yes" + sum("6 1/4 - 2 3/4"),
         // The virtual waits of the whole lesson come to 105 s.
-        run + "end,,,,,,,,,,,finished,show_score,10,10,100,105," + run_name + ",,",
+        run + "end,,,,,,,,,,,finished,show_score,10,10,100,105," + run_name + ",," + format_3_columns,
     }));
 }
 
 TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
     // Question 2 has four stages; the wrong answer is the right one with a space after it.
-    const std::string row = "2,2026-12-22T10:00:00+01:00,,question,2,";
-    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8,";
-    const std::string end = "2,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
-    const std::string end_end = "," + run_name + ",,";
+    const std::string row = "3,2026-12-22T10:00:00+01:00,,question,2,";
+    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8," + format_3_columns;
+    const std::string end = "3,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
+    const std::string end_end = "," + run_name + ",," + format_3_columns;
     const std::vector<std::string> expected[] = {
         {row + "\"11 \",wrong,,,,,,,no" + row_end, end + "2" + end_end},
         {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end, end + "8" + end_end},
@@ -126,8 +128,8 @@ TEST(ResultsRecord, a_run_left_halfway_keeps_the_rows_so_far_and_says_where_it_e
         std::size_t question_rows;
         std::string last_rows;  // the rows after the questions answered right, joined by "|"
     };
-    const std::string run = "2,2026-12-22T10:00:00+01:00,Ann,";
-    const std::string end_end = "," + run_name + ",,";
+    const std::string run = "3,2026-12-22T10:00:00+01:00,Ann,";
+    const std::string end_end = "," + run_name + ",," + format_3_columns;
     std::string escape_at_question_4 = keys_up_to_question(4);
     escape_at_question_4.back() = '\x1b';
     const Case cases[] = {
@@ -137,7 +139,7 @@ TEST(ResultsRecord, a_run_left_halfway_keeps_the_rows_so_far_and_says_where_it_e
          run + "end,,,,,,,,,,,escape,show_example_2,0,0,,13" + end_end},
         // The keys end where question 3 asks for its third stage: its first two were right.
         {"keys ending inside question 3", keys_up_to_question(2) + "17\n10/12\n", 2,
-         run + "question,3,17,right,10/12,right,,,,,,,,,,,," + run_name + ",6 5/12 - 3 7/12,|" +
+         run + "question,3,17,right,10/12,right,,,,,,,,,,,," + run_name + ",6 5/12 - 3 7/12," + format_3_columns + "|" +
              run + "end,,,,,,,,,,,input-ended,ask_question_3,2,2,100,50" + end_end},
     };
     for (const auto& [what, keys, question_rows, last_rows] : cases) {
@@ -174,7 +176,7 @@ TEST(ResultsRecord, typed_answers_come_back_from_pythons_csv_reader_as_typed) {
     ASSERT_EQ(rows.size(), 1 + typed.size() + 1);
     for (std::size_t i = 0; i < typed.size(); ++i) {
         SCOPED_TRACE(typed[i]);
-        ASSERT_EQ(rows[1 + i].size(), 23u);
+        ASSERT_EQ(rows[1 + i].size(), 29u);
         EXPECT_EQ(rows[1 + i][2], "Zoë \"Z\", class 3");
         // A spreadsheet would run "=1+1"; the record keeps it behind a ' that shows instead.
         EXPECT_EQ(rows[1 + i][5], typed[i] == "=1+1" ? "'=1+1" : typed[i]);

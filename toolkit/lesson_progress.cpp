@@ -27,4 +27,12 @@ void report_question_marked(bool correct) {
     for (ProgressListener* listener : listeners) listener->question_marked(correct);
 }
 
+void report_check_up_started() {
+    for (ProgressListener* listener : listeners) listener->check_up_started();
+}
+
+void report_check_up_scored(const std::vector<double>& skills) {
+    for (ProgressListener* listener : listeners) listener->check_up_scored(skills);
+}
+
 }  // namespace toolkit

@@ -4,6 +4,7 @@
 // and the marks tell it; the screens know nothing of it, and it draws nothing.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace toolkit {
 
@@ -21,6 +22,10 @@ public:
     // One stage's answer, as stored, and whether the stage took it as right.
     virtual void stage_judged(const std::string& answer, bool right) = 0;
     virtual void question_marked(bool correct) = 0;
+    // A check-up instead of the lesson starts; when its last item is answered, the chance of
+    // each skill that its marks give.
+    virtual void check_up_started() {}
+    virtual void check_up_scored(const std::vector<double>& /*skills*/) {}
 };
 
 // Listeners are told in the order they were added (the record, a page's screen reader
@@ -30,5 +35,7 @@ void remove_progress_listener(ProgressListener*);
 void report_screen_started(const ScreenStarted&);
 void report_stage_judged(const std::string& answer, bool right);
 void report_question_marked(bool correct);
+void report_check_up_started();
+void report_check_up_scored(const std::vector<double>& skills);
 
 }  // namespace toolkit

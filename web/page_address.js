@@ -1,7 +1,7 @@
 // What the page's address asks for, read in one place whatever it holds: ?pupil=NAME names
 // the pupil, ?practice runs a practice set instead of the lesson and &seed=N (0 to
-// 4294967295, in decimal) that set; ?clock=TIME fixes the record's start and ?nowait ends
-// every wait at once, for tests.
+// 4294967295, in decimal) that set, ?check-up runs the check-up; ?clock=TIME fixes the
+// record's start and ?nowait ends every wait at once, for tests.
 'use strict';
 
 const largestSeed = 0xFFFFFFFF;
@@ -14,6 +14,7 @@ function pageAddressSettings(search) {
     pupil: query.get('pupil') ?? '',
     practice: query.has('practice'),
     seed,  // null when none was given or the one given is no seed
+    checkUp: query.has('check-up'),
     clock: query.get('clock') ?? '',
     nowait: query.has('nowait'),
   };

@@ -19,7 +19,7 @@ function randomNumbers(seed) {
   };
 }
 
-const pieces = ['practice', 'seed', 'pupil', 'clock', 'nowait', '=', '&', '?', '+', '%', '%2', '%26',
+const pieces = ['practice', 'seed', 'pupil', 'clock', 'nowait', 'check-up', '=', '&', '?', '+', '%', '%2', '%26',
   '%3D', '%FF', '%E2%82', '0', '7', '4294967295', '4294967296', '-', ' ', 'é', '😀', '\u0000', ';', '#'];
 
 test('any address gives settings of their kinds, a seed only in range', () => {
@@ -33,6 +33,7 @@ test('any address gives settings of their kinds, a seed only in range', () => {
     assert.equal(typeof settings.clock, 'string', seen);
     assert.equal(typeof settings.practice, 'boolean', seen);
     assert.equal(typeof settings.nowait, 'boolean', seen);
+    assert.equal(typeof settings.checkUp, 'boolean', seen);
     if (settings.seed !== null) {
       assert.ok(Number.isInteger(settings.seed) && settings.seed >= 0 && settings.seed <= 0xFFFFFFFF, seen);
       assert.equal(settings.seed, Number(new URLSearchParams(search).get('seed')), seen);
@@ -79,5 +80,5 @@ test('a pupil\'s name put in the address comes back as it was', () => {
     assert.equal(settingsOf(`?practice&pupil=${encodeURIComponent(name)}&nowait`).pupil, name, name);
   }
   assert.equal(settingsOf('?pupil=Ann+Lee').pupil, 'Ann Lee', "'+' typed in an address is a space");
-  assert.deepEqual({ ...settingsOf('') }, { pupil: '', practice: false, seed: null, clock: '', nowait: false });
+  assert.deepEqual({ ...settingsOf('') }, { pupil: '', practice: false, seed: null, checkUp: false, clock: '', nowait: false });
 });
