@@ -79,7 +79,7 @@ test('durations and responses keep to their version\'s format at its limits', ()
   for (const [made, expected, why] of cases) assert.equal(made, expected, why ?? expected);
 });
 
-test('a run left before the score is reported incomplete, with its session time', () => {
+test('a run left before the score is reported incomplete, to be resumed, with no score and its session time', () => {
   for (const apiName of ['API', 'API_1484_11']) {
     const { context } = loadPlatform();
     const platform = standInWindow(apiName);
@@ -88,10 +88,12 @@ test('a run left before the score is reported incomplete, with its session time'
     lesson.stageJudged('7');
     lesson.questionMarked(true);
     lesson.end(false);
+    // 2004's success stays as the platform has it: unknown for a new attempt.
     const expected = apiName === 'API'
-      ? { 'cmi.core.lesson_status': 'incomplete' }
-      : { 'cmi.completion_status': 'incomplete', 'cmi.success_status': 'unknown' };
+      ? { 'cmi.core.lesson_status': 'incomplete', 'cmi.core.exit': 'suspend' }
+      : { 'cmi.completion_status': 'incomplete', 'cmi.success_status': undefined, 'cmi.exit': 'suspend' };
     for (const [element, value] of Object.entries(expected)) assert.equal(platform.set[element], value, element);
+    assert.deepEqual(Object.keys(platform.set).filter((element) => element.includes('.score.')), [], 'no score');
     const time = platform.set[apiName === 'API' ? 'cmi.core.session_time' : 'cmi.session_time'];
     assert.match(time, apiName === 'API' ? /^\d{2,4}:\d{2}:\d{2}\.\d{2}$/ : /^PT\d+H\d+M[\d.]+S$/);
   }
