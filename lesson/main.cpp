@@ -10,6 +10,7 @@
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
 #include "platform/window/single_lesson.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
 
@@ -32,22 +33,21 @@ int main(int argc, char** argv) {
         return *status;
     }
     const auto& chosen = std::get<lesson::LessonOptions>(options);
-    const std::string name(lesson::shown_name(lesson::lesson_program));
     if (chosen.reading.kind != lesson::RecordReading::Kind::none) {
         platform::release_leave_signals();
-        return lesson::run_record_reading(name, chosen.reading);
+        return lesson::run_record_reading(chosen.reading);
     }
 
     switch (platform::claim_the_lesson()) {
     case platform::LessonClaim::ours: break;
     case platform::LessonClaim::brought_forward:
         toolkit::report_problem("a lesson is running already: it was brought to the front");
-        return 0;
+        return toolkit::success_status;
     case platform::LessonClaim::not_answering:
         toolkit::report_problem(
             "a lesson is running already but does not answer (stopped, perhaps): no other is started");
-        return 1;
-    case platform::LessonClaim::left: return 1;
+        return toolkit::left_status;
+    case platform::LessonClaim::left: return toolkit::left_status;
     }
     platform::SdlWindowBackend window(
         {!chosen.windowed,

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -41,7 +40,7 @@ const char* line_end(const char* from, const char* end) {
 // whole: a file of one endless line (a link to /dev/zero) takes no more memory than any other.
 template <typename Fill, typename Line, typename TooLong>
 void for_each_line(Fill&& fill, Line&& line, TooLong&& too_long) {
-    std::vector<char> piece(1 << 16);
+    std::vector<char> piece(RecordRuns::piece_size);
     std::string carried;  // a line begun in the piece before
     long number = 0;
     bool after_cr = false;   // an LF right after a CR ends no second line
@@ -218,28 +217,28 @@ RecordedRun& RecordRuns::run_of(const Row& row) {
 }
 
 template <typename Fill>
-void RecordRuns::read_lines(Fill&& fill, const std::string& name, std::ostream& notes) {
+void RecordRuns::read_lines(Fill&& fill, const std::string& name, const Note& note) {
     for_each_line(
         fill,
         [&](std::string_view line, long number) {
             if (number == 1 && line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
-            if (!line.empty()) add_row(line, number, name, notes);
+            if (!line.empty()) add_row(line, number, name, note);
         },
         [&](long number) {
-            skip_line(number, name, notes, "longer than " + std::to_string(longest_line) + " bytes");
+            skip_line(number, name, note, "longer than " + std::to_string(longest_line) + " bytes");
         });
 }
 
-void RecordRuns::read(std::istream& file, const std::string& name, std::ostream& notes) {
+void RecordRuns::read(std::istream& file, const std::string& name, const Note& note) {
     read_lines(
         [&file](char* into, std::size_t room) {
             file.read(into, static_cast<std::streamsize>(room));
             return static_cast<std::size_t>(file.gcount());
         },
-        name, notes);
+        name, note);
 }
 
-int RecordRuns::read(int fd, const std::string& name, std::ostream& notes) {
+int RecordRuns::read(int fd, const std::string& name, const Note& note) {
     int error = 0;
     read_lines(
         [fd, &error](char* into, std::size_t room) {
@@ -250,21 +249,21 @@ int RecordRuns::read(int fd, const std::string& name, std::ostream& notes) {
             if (got < 0) error = errno;
             return got < 0 ? std::size_t{0} : static_cast<std::size_t>(got);
         },
-        name, notes);
+        name, note);
     return error;
 }
 
-void RecordRuns::skip_line(long line_number, const std::string& name, std::ostream& notes,
+void RecordRuns::skip_line(long line_number, const std::string& name, const Note& note,
                            std::string_view why) {
-    notes << name << ": line " << line_number << " skipped: " << why << "\n";
+    note(name + ": line " + std::to_string(line_number) + " skipped: " + std::string(why));
     ++damaged_rows_;
 }
 
 void RecordRuns::add_row(std::string_view line, long line_number, const std::string& name,
-                         std::ostream& notes) {
+                         const Note& note) {
     const ReadRow row = read_row(line);
     if (const auto* damaged = std::get_if<DamagedRow>(&row)) {
-        skip_line(line_number, name, notes, damaged->why);
+        skip_line(line_number, name, note, damaged->why);
     } else if (const auto* question = std::get_if<QuestionRow>(&row)) {
         RecordedRun& run = run_of(*question);
         const auto number = static_cast<std::size_t>(question->question);
@@ -306,16 +305,10 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths) {
     return files;
 }
 
-int reading_status(const std::string& program, bool all_read) {
+int reading_status(bool all_read) {
     // What was written must not pass for shown when a full disk or a closed pipe lost it.
-    if (!std::cout.flush()) {
-        // The stream keeps no reason; the write that failed left its errno.
-        const int error = errno;
-        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
-                     error ? std::strerror(error) : "the write failed");
-        return toolkit::output_failure_status;
-    }
-    return all_read ? 0 : toolkit::unreadable_record_status;
+    if (!std::cout.flush()) return toolkit::report_unwritten_output();
+    return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 
 bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs) {
@@ -324,7 +317,7 @@ bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs) 
         const std::string name = toolkit::printable(file.path);
         const RecordFileOpened opened = open_record_file(file);
         if (opened.fd >= 0) {
-            const int error = runs.read(opened.fd, name, std::cerr);
+            const int error = runs.read(opened.fd, name, toolkit::report_problem);
             ::close(opened.fd);
             if (error == 0) continue;
             toolkit::report_problem("cannot read the results file " + name + " (" +

@@ -58,14 +58,19 @@ public:
     using QuestionSeen = std::function<void(const QuestionRow&)>;
     explicit RecordRuns(QuestionSeen question_seen = {}) : question_seen_(std::move(question_seen)) {}
 
-    // Reads the rows of one file. A damaged row is skipped with a note, "NAME: line N skipped:
-    // WHY"; a byte-order mark at the start, and lines ended by CR LF, LF or CR alone, are read
-    // as a spreadsheet writes them.
-    // A line longer than any row (64 KiB) is skipped as damaged, without being kept whole.
-    void read(std::istream& file, const std::string& name, std::ostream& notes);
+    // The file is read this many bytes at a time; a line may be cut between two reads.
+    static constexpr std::size_t piece_size = 1 << 16;
+    // Told of a damaged row, in a line without its ending: "NAME: line N skipped: WHY".
+    using Note = std::function<void(const std::string&)>;
+
+    // Reads the rows of one file. A damaged row is skipped with a note; a byte-order mark at
+    // the start, and lines ended by CR LF, LF or CR alone, are read as a spreadsheet writes
+    // them. A line longer than any row (64 KiB) is skipped as damaged, without being kept
+    // whole.
+    void read(std::istream& file, const std::string& name, const Note& note);
     // The same from an open file, read to its end; the error number of a read that failed
     // part way, or 0.
-    int read(int fd, const std::string& name, std::ostream& notes);
+    int read(int fd, const std::string& name, const Note& note);
 
     // In the order each run was first seen.
     const std::deque<RecordedRun>& runs() const { return runs_; }
@@ -75,11 +80,11 @@ private:
     template <typename Row>
     RecordedRun& run_of(const Row& row);
     template <typename Fill>
-    void read_lines(Fill&& fill, const std::string& name, std::ostream& notes);
-    void skip_line(long line_number, const std::string& name, std::ostream& notes,
+    void read_lines(Fill&& fill, const std::string& name, const Note& note);
+    void skip_line(long line_number, const std::string& name, const Note& note,
                    std::string_view why);
     void add_row(std::string_view line, long line_number, const std::string& name,
-                 std::ostream& notes);
+                 const Note& note);
 
     QuestionSeen question_seen_;
     // A deque: it grows without copying what it holds, so a large record never needs room for
@@ -126,7 +131,8 @@ struct RecordFile {
 // A path that is neither is kept, so that reading it says why.
 std::vector<RecordFile> record_files(const std::vector<std::string>& paths);
 
-// Reads each file of `paths` into `runs`, notes to standard error, every file name in them
+// Reads each file of `paths` into `runs`, notes to standard error ("PROGRAM: NAME: line N
+// skipped: WHY"), every file name in them
 // shown with its control characters escaped. Only plain files are read, and never in a way
 // that waits: a file found in a folder that is none (a named pipe, a device, a symbolic link,
 // which a pupil may leave in the class folder) is skipped with a note, "PROGRAM: PATH
@@ -136,7 +142,8 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths);
 bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs);
 
 // The status of a program that wrote what it read to standard output: output_failure_status
-// when that cannot be written out, else 0, or unreadable_record_status when not `all_read`.
-int reading_status(const std::string& program, bool all_read);
+// when that cannot be written out, else success_status, or unreadable_record_status when not
+// `all_read`.
+int reading_status(bool all_read);
 
 }  // namespace lesson

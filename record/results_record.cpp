@@ -1,5 +1,6 @@
 #include "record/results_record.h"
 
+#include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
 
 namespace lesson {
@@ -7,9 +8,9 @@ namespace lesson {
 namespace {
 
 HowEnded how_it_ended(int status, toolkit::Leaving leaving) {
-    if (status == 0) return HowEnded::finished;
-    if (status == 255) return HowEnded::no_display;
-    if (status != 1) return HowEnded::error;
+    if (status == toolkit::success_status) return HowEnded::finished;
+    if (status == toolkit::no_display_status) return HowEnded::no_display;
+    if (status != toolkit::left_status) return HowEnded::error;
     switch (leaving) {
     case toolkit::Leaving::window_closed: return HowEnded::window_closed;
     case toolkit::Leaving::signal: return HowEnded::signal;

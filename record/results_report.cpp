@@ -296,13 +296,12 @@ void ResultsReport::write(std::ostream& html) const {
     html << "</body>\n</html>\n";
 }
 
-int write_results_report(const std::string& program, const std::vector<std::string>& paths,
-                         const std::string& output) {
+int write_results_report(const std::vector<std::string>& paths, const std::string& output) {
     ResultsReport report;
     const bool all_read = read_record_files(paths, report.runs());
     if (output == "-") {
         report.write(std::cout);
-        return reading_status(program, all_read);
+        return reading_status(all_read);
     }
     std::ostringstream html;
     report.write(html);
@@ -311,7 +310,7 @@ int write_results_report(const std::string& program, const std::vector<std::stri
         toolkit::report_problem("cannot write the report " + toolkit::printable(output) + " (" + why + ")");
         return toolkit::output_failure_status;
     }
-    return all_read ? 0 : toolkit::unreadable_record_status;
+    return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 
 }  // namespace lesson

@@ -48,9 +48,9 @@ private:
 
 // The report of the files and folders at `paths`, written to `output` ("-": standard output)
 // through a file beside it that takes its place once whole, so that a failure never leaves
-// half a report. 0, unreadable_record_status when a record cannot be read (the report is made
-// of the others all the same), or output_failure_status when the report cannot be written.
-int write_results_report(const std::string& program, const std::vector<std::string>& paths,
-                         const std::string& output);
+// half a report. success_status, unreadable_record_status when a record cannot be read (the
+// report is made of the others all the same), or output_failure_status when the report cannot
+// be written.
+int write_results_report(const std::vector<std::string>& paths, const std::string& output);
 
 }  // namespace lesson

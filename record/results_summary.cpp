@@ -50,18 +50,18 @@ void write_results_summary(const RecordRuns& runs, std::ostream& table) {
 }
 
 void write_results_summary(std::istream& file, const std::string& name, std::ostream& table,
-                           std::ostream& notes) {
+                           const RecordRuns::Note& note) {
     RecordRuns runs;
-    runs.read(file, name, notes);
+    runs.read(file, name, note);
     write_results_summary(runs, table);
 }
 
-int print_results_summary(const std::string& program, const std::vector<std::string>& paths) {
+int print_results_summary(const std::vector<std::string>& paths) {
     RecordRuns runs;
     const bool all_read = read_record_files(paths, runs);
     // Where nothing could be read, "No runs recorded yet" would mislead.
     if (all_read || !runs.runs().empty()) write_results_summary(runs, std::cout);
-    return reading_status(program, all_read);
+    return reading_status(all_read);
 }
 
 }  // namespace lesson

@@ -2,12 +2,12 @@
 
 #include <syslog.h>
 
-#include <cstdio>
+#include "toolkit/program_name.h"
 
 namespace lesson {
 
 void tell_technician(const std::string& program, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+    toolkit::report_problem(message);
     ::openlog(program.c_str(), LOG_PID, LOG_USER);
     ::syslog(LOG_WARNING, "%s", message.c_str());
     ::closelog();

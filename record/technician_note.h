@@ -5,8 +5,8 @@
 
 namespace lesson {
 
-// "PROGRAM: MESSAGE" on standard error, which a pupil in a window never sees, and MESSAGE in the
-// system log, where the technician finds it.
+// "PROGRAM: MESSAGE" on standard error (toolkit::report_problem), which a pupil in a window
+// never sees, and MESSAGE in the system log under `program`, where the technician finds it.
 void tell_technician(const std::string& program, const std::string& message);
 
 }  // namespace lesson

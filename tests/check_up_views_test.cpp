@@ -51,9 +51,11 @@ std::string two_check_ups_and_one_left() {
 
 TEST(CheckUpSummary, lists_the_check_ups_apart_with_the_first_skills_beside_the_last) {
     std::istringstream file(two_check_ups_and_one_left());
-    std::ostringstream table, notes;
-    lesson::write_results_summary(file, "results.csv", table, notes);
-    EXPECT_EQ(notes.str(), "");
+    std::ostringstream table;
+    std::string notes;
+    lesson::write_results_summary(file, "results.csv", table,
+                                  [&notes](const std::string& note) { notes += note + "\n"; });
+    EXPECT_EQ(notes, "");
     EXPECT_EQ(table.str(),
               "Ann: check-ups\n"
               "  date        time    correct  how it ended\n"
@@ -75,8 +77,8 @@ TEST(CheckUpReport, shows_each_pupils_skills_and_the_classs_shares_at_the_first_
     lesson::ResultsReport report;
     std::istringstream file(two_check_ups_and_one_left() +
                             check_up("Ben", "2026-12-22T09:30:00+01:00", std::string(32, 'd'), after));
-    std::ostringstream notes, html;
-    report.runs().read(file, "results.csv", notes);
+    std::ostringstream html;
+    report.runs().read(file, "results.csv", [](const std::string& note) { ADD_FAILURE() << note; });
     report.write(html);
     const std::string page = html.str();
     EXPECT_NE(page.find("<th>before, 2026-12-22</th><th>after, 2026-12-23</th>"), std::string::npos);

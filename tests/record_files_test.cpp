@@ -93,7 +93,7 @@ TEST(RecordFiles, a_file_of_one_endless_line_is_read_in_little_memory) {
     fs::resize_file(endless, std::uintmax_t{256} << 20);
     const auto run = run_lesson_program("--results-summary " + quoted(endless), "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.error_output, endless.string() + ": line 1 skipped: longer than 65536 bytes\n");
+    EXPECT_EQ(run.error_output, "lesson: " + endless.string() + ": line 1 skipped: longer than 65536 bytes\n");
     // The peak of the largest process this test started, in KiB: far below the file's size.
     rusage children {};
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &children), 0);

@@ -61,21 +61,23 @@ struct Read {
 
 Read summary_of(const std::vector<std::string>& files) {
     lesson::RecordRuns runs;
-    std::ostringstream notes, table;
+    std::ostringstream table;
+    std::string notes;
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::istringstream file(files[i]);
-        runs.read(file, "file" + std::to_string(i + 1), notes);
+        runs.read(file, "file" + std::to_string(i + 1),
+                  [&notes](const std::string& note) { notes += note + "\n"; });
     }
     lesson::write_results_summary(runs, table);
-    return {table.str(), notes.str()};
+    return {table.str(), notes};
 }
 
 std::string report_of(const std::vector<std::string>& files) {
     lesson::ResultsReport report;
-    std::ostringstream notes, html;
+    std::ostringstream html;
     for (const std::string& text : files) {
         std::istringstream file(text);
-        report.runs().read(file, "file", notes);
+        report.runs().read(file, "file", [](const std::string&) {});
     }
     report.write(html);
     return html.str();
@@ -107,6 +109,26 @@ TEST(RecordReading, a_byte_order_mark_lone_cr_line_ends_and_later_formats_read_w
     // A damaged line is still named by its number, whatever ends the lines.
     EXPECT_EQ(summary_of({header + "\r" + question + "\rnot a row\r"}).notes,
               "file1: line 3 skipped: no format number\n");
+}
+
+// The file is read in pieces: a line, or its CR LF, may be cut between two of them.
+TEST(RecordReading, a_line_or_its_ending_cut_between_two_reads_is_read_once_whole) {
+    const std::string header = lesson::header_line();
+    const std::string question = question_line("r1", "Ann", 1, {{"7", true}});
+    const std::string rest = question + "not a row\r\n" + end_line("r1", "Ann", 1, 1);
+    for (const std::string ending : {"\r\n", "\r", "\n"}) {
+        // The second line runs past the first piece; its ending starts at that piece's last
+        // byte (a CR LF cut in two), at the next piece's first byte, or at its second.
+        for (const std::size_t ending_at : {lesson::RecordRuns::piece_size - 1, lesson::RecordRuns::piece_size,
+                                            lesson::RecordRuns::piece_size + 1}) {
+            SCOPED_TRACE(testing::PrintToString(ending) + " at " + std::to_string(ending_at));
+            const std::string padding = "padding" + std::string(ending_at - header.size() - 7, '.');
+            const Read read = summary_of({header + padding + ending + rest});
+            EXPECT_EQ(read.notes, "file1: line 2 skipped: no format number\n"
+                                  "file1: line 4 skipped: no format number\n");
+            EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n");
+        }
+    }
 }
 
 TEST(RecordReading, a_line_longer_than_any_row_is_skipped_and_the_lines_around_it_are_read) {
@@ -342,7 +364,11 @@ TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files
         int status;
         std::string error;  // the start of standard error
     };
+    std::ofstream(folder.path / "torn.csv", std::ios::binary) << lesson::header_line() + "1,2026";
     const Case cases[] = {
+        // A damaged row is told as every message is, by the program, then by its file.
+        {"--results-summary " + q + "/torn.csv'", 0,
+         "lesson: " + folder.path.string() + "/torn.csv: line 2 skipped: "},
         // The others are read all the same; the status says one was not.
         {"--results-summary " + q + "/class' " + q + "/none.csv'", 4,
          "lesson: cannot read the results file " + folder.path.string() + "/none.csv"},

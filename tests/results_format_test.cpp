@@ -88,6 +88,40 @@ TEST(ResultsCsv, quotes_only_fields_that_need_it_and_reads_them_back) {
     }
 }
 
+// Some spreadsheets quote every field when they save, the empty ones too.
+TEST(ResultsCsv, quoted_empty_fields_read_as_empty) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"\"\"", {""}},
+        {"\"\",\"\"", {"", ""}},
+        {"1,\"\",3", {"1", "", "3"}},
+        {"\"\",", {"", ""}},
+        {",\"\"", {"", ""}},
+        {"\"\",\"\"\"\"", {"", "\""}},
+        {"", {""}},
+    };
+    for (const auto& [line, fields] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(csv_fields(line), fields);
+    }
+    // A row saved so reads as the row it was.
+    const std::string line = lesson::row_line(question_with_first_answer("7"));
+    const auto fields = csv_fields(std::string_view(line).substr(0, line.size() - 2));
+    ASSERT_TRUE(fields);
+    std::string all_quoted;
+    for (const std::string& field : *fields) {
+        std::string doubled;
+        for (const char c : field) doubled += c == '"' ? "\"\"" : std::string(1, c);
+        all_quoted += (all_quoted.empty() ? "\"" : ",\"") + doubled + "\"";
+    }
+    const auto read = lesson::read_row(all_quoted);
+    ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read)) << all_quoted;
+    EXPECT_EQ(lesson::row_line(std::get<lesson::QuestionRow>(read)), line);
+}
+
 TEST(ResultsCsv, a_line_that_is_not_well_formed_is_refused) {
     for (const char* line : {"1,\"open", "1,ab\"c\",2", "1,\"closed\"after", "\"a\"\"", "1\r2"}) {
         SCOPED_TRACE(line);
@@ -225,8 +259,10 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
         "1,2026-12-22T11:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
         "1,2026-12-22T11:00:00+01:00,Ann,question,2,5,wrong,,,,,,,no,,,,,,\r\n";
     std::istringstream file(record);
-    std::ostringstream table, notes;
-    lesson::write_results_summary(file, "results.csv", table, notes);
+    std::ostringstream table;
+    std::string notes;
+    lesson::write_results_summary(file, "results.csv", table,
+                                  [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_EQ(table.str(),
               "Ann\n"
               "  date        time    correct  percent  how it ended\n"
@@ -240,7 +276,7 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
               "(unnamed)\n"
               "  date        time    correct  percent  how it ended\n"
               "  2026-12-22  10:15    0 of 0        -  window closed at example 2\n");
-    EXPECT_EQ(notes.str(),
+    EXPECT_EQ(notes,
               "results.csv: line 5 skipped: columns missing\n"
               "results.csv: line 6 skipped: not well-formed CSV\n"
               "results.csv: line 7 skipped: no format number\n"
@@ -265,11 +301,13 @@ TEST(ResultsSummary, a_run_whose_page_was_closed_reads_back_and_is_told_so) {
     EXPECT_EQ(std::get<lesson::EndRow>(read).how, lesson::HowEnded::page_closed);
 
     std::istringstream file(lesson::header_line() + line);
-    std::ostringstream table, notes;
-    lesson::write_results_summary(file, "results.csv", table, notes);
+    std::ostringstream table;
+    std::string notes;
+    lesson::write_results_summary(file, "results.csv", table,
+                                  [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_NE(table.str().find("2 of 3      66%  page closed at question 4"), std::string::npos)
         << table.str();
-    EXPECT_EQ(notes.str(), "");
+    EXPECT_EQ(notes, "");
 }
 
 TEST(ResultsRows, the_slips_second_tries_diagnosis_and_skills_read_back_as_written) {

@@ -281,9 +281,12 @@ TEST(ResultsRecord, three_pupils_in_a_row_are_each_shown_by_the_lessons_summary)
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(file_text(folder.path / "err"), "");
     const std::string to_a_full_disk =
-        std::string("'") + LESSON + "' --results-summary " + quoted_path(file) + " > /dev/full 2>&1";
+        std::string("'") + LESSON + "' --results-summary " + quoted_path(file) + " > /dev/full 2> " +
+        quoted_path(folder.path / "err");
     const int full = std::system(to_a_full_disk.c_str());
     EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 3) << "a summary lost to a full disk";
+    EXPECT_EQ(file_text(folder.path / "err"),
+              "lesson: cannot write to standard output: No space left on device\n");
     // A record that cannot be read has a status of its own: 1 would say that the pupil left.
     const std::string missing = std::string("'") + LESSON + "' --results-summary " +
                                 quoted_path(folder.path / "none.csv") + " 2> " +

@@ -24,8 +24,8 @@ as_pupil() {
   chmod +x "$work/lesson-for-pupil"
   start "$work/lesson-for-pupil"
 }
-# ESC counts only once the title's pause waits for it.
-escape_ended_it() { press Escape 2>/dev/null; sleep 0.2; ! kill -0 "$program_pid" 2>/dev/null; }
+# ESC counts only once the title's pause waits for it: pressed again until the program ends.
+escape_ended_it() { press Escape 2>/dev/null; ended_within 0.5; }
 
 as_pupil Ann
 eventually escape_ended_it || fail "ESC did not end Ann's lesson"

@@ -9,6 +9,7 @@
 
 #include "toolkit/raster/bitmap_font.h"
 #include "toolkit/event_log.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_end.h"
 #include "toolkit/program_name.h"
 #include "toolkit/raster/raster.h"
@@ -60,7 +61,7 @@ void require_open() {
     if (surface().open) return;
     std::fputs("BGI Error: Graphics not initialized (use 'initgraph')\n", stdout);
     std::fflush(stdout);
-    toolkit::end_program(255);
+    toolkit::end_program(toolkit::no_display_status);
 }
 
 std::string numbers(std::initializer_list<int> values) {

@@ -36,8 +36,8 @@
   const clearButton = document.getElementById('clear-results');
   const clearConfirm = document.getElementById('clear-confirm');
 
-  const query = new URLSearchParams(location.search);
-  const clock = new LessonClock(document, { nowait: query.has('nowait') });
+  const asked = pageAddressSettings(location.search);
+  const clock = new LessonClock(document, { nowait: asked.nowait });
   const input = new LessonInput(body);
   const picture = new LessonPicture(canvas);
   const narration = new LessonNarration(document.getElementById('spoken'), canvas);
@@ -49,17 +49,15 @@
 
   // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
   // holds (kept in this browser for the next run). `clock` fixes the record's start, for tests.
-  const settings = { pupil: '', clock: query.get('clock') ?? '', resume: '' };
+  const settings = { pupil: '', clock: asked.clock, resume: '' };
   const platformName = Array.from(platform.learnerName()).slice(0, longestPupilName).join('');
-  const nameFromPage = platformName || query.get('pupil') || '';
+  const nameFromPage = platformName || asked.pupil;
 
   const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
-  // ?practice runs a practice set instead of the lesson, &seed=N (0 to 4294967295) that set;
-  // without a seed, or with one out of range, each start gets a new set.
+  // Without a seed, or with one out of range, each start of a practice set gets a new set.
   function askedSeed() {
-    if (!query.has('practice')) return -1;
-    const given = query.get('seed') ?? '';
-    return /^[0-9]{1,10}$/.test(given) && Number(given) <= 0xFFFFFFFF ? Number(given) : newSeed();
+    if (!asked.practice) return -1;
+    return asked.seed ?? newSeed();
   }
   let practiceSeed = askedSeed();
 
@@ -146,7 +144,7 @@
     addWords(text) { narration.addWords(text); },
     practiceSeed() { return practiceSeed; },
     // ?check-up runs the check-up instead of the lesson (a practice set asked for wins).
-    checkUpAsked() { return query.has('check-up'); },
+    checkUpAsked() { return asked.checkUp; },
     lessonEnded(status, correct, tried) {
       platform.end();
       downloadButton.disabled = !record.hasRuns();

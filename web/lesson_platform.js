@@ -14,7 +14,10 @@
 const scormVersions = [
   {
     apiName: 'API_1484_11',
-    calls: { start: 'Initialize', get: 'GetValue', set: 'SetValue', commit: 'Commit', end: 'Terminate' },
+    calls: {
+      start: 'Initialize', get: 'GetValue', set: 'SetValue', commit: 'Commit', end: 'Terminate',
+      lastError: 'GetLastError',
+    },
     learnerName: 'cmi.learner_name',
     score: 'cmi.score',
     sessionTime: 'cmi.session_time',
@@ -48,7 +51,10 @@ const scormVersions = [
   },
   {
     apiName: 'API',
-    calls: { start: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit', end: 'LMSFinish' },
+    calls: {
+      start: 'LMSInitialize', get: 'LMSGetValue', set: 'LMSSetValue', commit: 'LMSCommit', end: 'LMSFinish',
+      lastError: 'LMSGetLastError',
+    },
     learnerName: 'cmi.core.student_name',
     score: 'cmi.core.score',
     sessionTime: 'cmi.core.session_time',
@@ -87,10 +93,10 @@ function cutText(text, length) {
 
 const twoDigits = (number) => String(number).padStart(2, '0');
 
-// HHHH:MM:SS.SS, hours at least two digits.
+// HHHH:MM:SS.SS, hours at least two digits; a longer time is the longest the format holds.
 function clockDuration(milliseconds) {
-  const hundredths = Math.round(milliseconds / 10);
-  const hours = Math.min(9999, Math.floor(hundredths / 360000));
+  const hundredths = Math.min(Math.round(milliseconds / 10), 9999 * 360000 + 359999);
+  const hours = Math.floor(hundredths / 360000);
   const minutes = Math.floor(hundredths / 6000) % 60;
   const seconds = (hundredths % 6000) / 100;
   return `${twoDigits(hours)}:${twoDigits(minutes)}:${seconds.toFixed(2).padStart(5, '0')}`;
@@ -113,6 +119,18 @@ function clockTime(at) {
 // YYYY-MM-DDThh:mm:ss, local time.
 function isoTimestamp(at) {
   return `${at.getFullYear()}-${twoDigits(at.getMonth() + 1)}-${twoDigits(at.getDate())}T${clockTime(at)}`;
+}
+
+// Makes the call `name` of `platform` and gives its answer; one the platform refused (any answer
+// but "true") is logged with the platform's error code, the only place a technician can see why
+// a value never reached the platform.
+function callLoggingRefusal(platform, name, ...values) {
+  const answer = platform.call(name, ...values);
+  if (String(answer) !== 'true') {
+    const shown = values.map((value) => JSON.stringify(value)).join(', ');
+    console.warn(`The learning platform refused ${platform.version.calls[name]}(${shown}): error ${platform.call('lastError')}`);
+  }
+  return answer;
 }
 
 // The API of `version` in `start` or a window above it, or null.
@@ -184,7 +202,7 @@ class LessonPlatform {
 
   get(element) { return String(this.call('get', element) ?? ''); }
 
-  set(element, value) { this.call('set', element, String(value)); }
+  set(element, value) { callLoggingRefusal(this, 'set', element, String(value)); }
 
   // The learner's name as the platform gives it, or '' outside a platform.
   learnerName() {
@@ -234,7 +252,7 @@ class LessonPlatform {
     if (!this.connected) return;
     this.saveResumePoint();
     this.set(this.version.sessionTime, this.version.duration(Date.now() - this.sessionStart));
-    this.call('commit', '');
+    callLoggingRefusal(this, 'commit', '');
   }
 
   // Where the lesson would go on, kept by the platform for a relaunch of the attempt (a few

@@ -61,5 +61,5 @@ int main(int argc, char** argv) {
     }
     const std::string svg = lesson::icon_svg();
     if (!lesson::write_whole_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
-    return 0;
+    return toolkit::success_status;
 }

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         return lesson::report_usage_error(program, *error);
     const auto& read_instead = std::get<lesson::RecordReading>(reading);
     if (read_instead.kind != lesson::RecordReading::Kind::none)
-        return lesson::run_record_reading(std::string(lesson::shown_name(program)), read_instead);
+        return lesson::run_record_reading(read_instead);
     auto record = lesson::record_settings(given, defaults);
     if (const auto* error = std::get_if<std::string>(&record))
         return lesson::report_usage_error(program, *error);

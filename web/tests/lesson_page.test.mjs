@@ -160,11 +160,14 @@ test('with real waits, keys pressed while the lesson draws or waits are dropped,
   const { page, context } = await newLesson(shared.server.url);
   await page.keyboard.press('Enter');
   const keys = await walkLesson(page, { stopAfter: 2 });  // the title and the introduction
-  // Worked example 1 opens with a card shown for 2000 ms: keys then go nowhere.
+  // Worked example 1 opens with a card shown for 2000 ms. Hidden at once, the page holds the
+  // card however slow this machine is, so the keys pressed now land during it: they go nowhere.
+  await setHidden(page, true);
   await page.keyboard.press('x');
   await page.keyboard.press('Escape');
-  await setHidden(page, true);
-  await page.waitForTimeout(2500);
+  // Once the page's own clock is past the card's 2000 ms, the card would have ended unless held.
+  const hiddenAt = await page.evaluate(() => performance.now());
+  await page.waitForFunction((since) => performance.now() > since + 2000, hiddenAt, { polling: 100 });
   assert.equal(await page.evaluate(() => document.body.dataset.asks), '2', 'the card waits while the page is hidden');
   await setHidden(page, false);
   const afterCard = await nextAsk(page, 2);
