@@ -82,7 +82,6 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     if (const auto* error = std::get_if<std::string>(&practice)) return *error;
     lesson.practice = std::get<std::optional<PracticeSettings>>(practice);
     if (lesson.practice && given.has("start")) return std::string("'--practice' and '--start' exclude each other");
-    if (lesson.practice) lesson.record.seed = lesson.practice->seed;
     return lesson;
 }
 

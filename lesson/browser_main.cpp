@@ -20,8 +20,7 @@ int main() {
     // The pupil's name by the desktop's rules.
     const platform::PageStart start = platform::await_page_start(lesson::pupil_name_problem);
     const auto practice_seed = page.practice_seed();
-    const lesson::RecordSettings record{
-        .path = platform::open_page_record(), .pupil = start.pupil, .seed = practice_seed};
+    const lesson::RecordSettings record{.path = platform::open_page_record(), .pupil = start.pupil};
     const lesson::SystemClock system_clock;
     const lesson::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
     const bool clock_fixed = lesson::is_start_time(start.clock);

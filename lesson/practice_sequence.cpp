@@ -8,13 +8,17 @@
 #include "lesson/score_report.h"
 #include "screens/practice/ask_practice_question.h"
 #include "screens/practice/practice_card.h"
+#include "toolkit/lesson_progress.h"
 #include "toolkit/marks.h"
 
 namespace lesson {
 
 void run_practice(const PracticeSettings& settings) {
-    run_on_open_surface([&settings] {
-        PracticeOrder order(settings.seed, settings.denominators, settings.questions);
+    PracticeOrder order(settings.seed, settings.denominators, settings.questions);
+    // Told before the surface opens, so that even a run with no display records its set.
+    toolkit::report_practice_set_started(settings.seed, settings.denominators.lowest,
+                                         settings.denominators.highest, order.length());
+    run_on_open_surface([&order, &settings] {
         run_screen({"show_practice_card", 0, ""}, [&order, &settings] {
             show_practice_card(order.length(), order.length() < settings.questions);
         });

@@ -65,6 +65,13 @@ void for_each_line(std::istream& file, Line&& line) {
     if (!carried.empty()) line(std::string_view(carried), ++number);
 }
 
+void count_slip(std::vector<SlipCount>& counts, const std::string& name, int times) {
+    const auto found = std::find_if(counts.begin(), counts.end(),
+                                    [&name](const SlipCount& count) { return count.name == name; });
+    if (found == counts.end()) counts.push_back({name, times});
+    else found->times += times;
+}
+
 // "ask_question_4" as "question 4", "show_title" as "the title".
 std::string screen_label(const std::string& routine) {
     std::string label = routine;
@@ -88,6 +95,19 @@ std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs) {
         (run.practice ? pupil.practice : pupil.lessons).push_back(&run);
     }
     return pupils;
+}
+
+std::vector<SlipCount> diagnosed_slips(const PupilRuns& pupil) {
+    std::vector<SlipCount> diagnosed;
+    for (const RecordedRun* run : pupil.practice)
+        if (run->end)
+            for (const std::string& name : run->end->diagnosed) count_slip(diagnosed, name, 0);
+    for (const auto* runs : {&pupil.lessons, &pupil.practice})
+        for (const RecordedRun* run : *runs)
+            for (const SlipCount& seen : run->slips)
+                for (SlipCount& count : diagnosed)
+                    if (count.name == seen.name) count.times += seen.times;
+    return diagnosed;
 }
 
 int RecordedRun::score_tried() const { return end ? end->tried : tried; }
@@ -167,11 +187,12 @@ void RecordRuns::add_row(std::string_view line, long line_number, const std::str
             ++run.tried;
             if (*question->counted_correct) ++run.correct;
         }
+        for (const Slip& slip : question->slips) count_slip(run.slips, slip.name, 1);
         if (question_seen_) question_seen_(*question);
     } else if (const auto* end = std::get_if<EndRow>(&row)) {
         RecordedRun& run = run_of(*end);
         if (run.end) return;
-        run.end = RunEnd{end->how, end->screen, end->tried, end->correct, end->seed};
+        run.end = RunEnd{end->how, end->screen, end->tried, end->correct, end->seed, end->diagnosed};
         run.practice = run.practice || end->seed.has_value();
     }
 }

@@ -24,6 +24,13 @@ struct RunEnd {
     int tried = 0;
     int correct = 0;
     std::optional<std::uint32_t> seed;
+    std::vector<std::string> diagnosed;  // the slips a practice set diagnosed and did not clear
+};
+
+// A slip's name and how many times it was seen (each stage's first try once).
+struct SlipCount {
+    std::string name;
+    int times = 0;
 };
 
 struct RecordedRun {
@@ -36,6 +43,7 @@ struct RecordedRun {
     std::optional<RunEnd> end;
     int last_question = 0;
     std::vector<bool> questions_seen;  // by question number
+    std::vector<SlipCount> slips;      // named in its question rows, in the order first seen
 
     // The score its end row says, or the one its question rows tell so far.
     int score_tried() const;
@@ -86,6 +94,10 @@ struct PupilRuns {
 };
 // The pupils in the order first seen, each with their runs in the order first seen.
 std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs);
+
+// The slips diagnosed in any of a pupil's practice sets, in the order first diagnosed, each
+// with how often it was seen over all their runs.
+std::vector<SlipCount> diagnosed_slips(const PupilRuns& pupil);
 
 // The score a run ended with, or the one its question rows tell so far: "8 of 10", and its
 // percentage (none when nothing was tried) as the score screen counts it.

@@ -1,6 +1,7 @@
 #include "record/results_record.h"
 
 #include "toolkit/marks.h"
+#include "tutor/slip_rules.h"
 
 namespace lesson {
 
@@ -23,20 +24,41 @@ HowEnded how_it_ended(int status, toolkit::Leaving leaving) {
 
 }  // namespace
 
-ResultsRecord::ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil,
-                             std::optional<std::uint32_t> seed)
+ResultsRecord::ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil)
     : file_(file), clock_(clock), started_(clock.start_time()), run_(clock.run_name()),
-      pupil_(std::move(pupil)), seed_(seed) {}
+      pupil_(std::move(pupil)) {}
 
 void ResultsRecord::screen_started(const toolkit::ScreenStarted& screen) {
     screen_ = screen.routine;
     question_ = screen.question;
     problem_ = screen.problem;
+    sum_ = problem_of_text(problem_);
     stages_.clear();
+    slips_.clear();
+    second_tries_.clear();
 }
 
 void ResultsRecord::stage_judged(const std::string& answer, bool right) {
-    if (question_ > 0 && stages_.size() < most_stages) stages_.push_back({answer, right});
+    if (question_ == 0 || stages_.size() >= most_stages) return;
+    stages_.push_back({answer, right});
+    if (right || !sum_) return;
+    const int stage = static_cast<int>(stages_.size());
+    for (std::string& name : tutor::named_slips(*sum_, stage, answer, seed_.has_value()))
+        slips_.push_back({stage, std::move(name)});
+}
+
+void ResultsRecord::second_try_judged(int stage, const std::string& answer, bool right) {
+    if (question_ > 0) second_tries_.push_back({stage, answer, right});
+}
+
+void ResultsRecord::practice_set_started(std::uint32_t seed, int lowest, int highest, int questions) {
+    seed_ = seed;
+    denominators_ = {lowest, highest};
+    set_length_ = questions;
+}
+
+void ResultsRecord::practice_set_diagnosed(const std::vector<std::string>& names) {
+    diagnosed_ = names;
 }
 
 void ResultsRecord::question_marked(bool correct) {
@@ -53,9 +75,13 @@ void ResultsRecord::write_question(std::optional<bool> counted_correct) {
     row.problem = problem_;
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) row.stages[stage] = stages_[stage];
     row.counted_correct = counted_correct;
+    row.slips = std::move(slips_);
+    row.second_tries = std::move(second_tries_);
     file_.append(row_line(row));
     question_ = 0;
     stages_.clear();
+    slips_.clear();
+    second_tries_.clear();
 }
 
 void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
@@ -70,6 +96,9 @@ void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
     row.correct = correct_count;
     row.seconds = clock_.seconds_since_start();
     row.seed = seed_;
+    row.diagnosed = diagnosed_;
+    row.denominators = denominators_;
+    row.questions = set_length_;
     file_.append(row_line(row));
     file_.flush_to_disk();
 }

@@ -23,6 +23,18 @@ void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& 
                             percent_text(*run), how_it_ended(*run));
 }
 
+// Under the pupil's tables, each slip their practice sets diagnosed with how often it was seen.
+void write_diagnosed_slips(const PupilRuns& pupil, const std::string& name, std::ostream& table) {
+    const std::vector<SlipCount> slips = diagnosed_slips(pupil);
+    if (slips.empty()) return;
+    table << "\n" << name << ": slips diagnosed\n";
+    for (const SlipCount& slip : slips) {
+        std::string column = slip.name;  // a name from the file may be of any length
+        if (column.size() < 20) column.resize(20, ' ');
+        table << "  " << column << "  seen " << slip.times << (slip.times == 1 ? " time\n" : " times\n");
+    }
+}
+
 }  // namespace
 
 void write_results_summary(const RecordRuns& runs, std::ostream& table) {
@@ -35,6 +47,7 @@ void write_results_summary(const RecordRuns& runs, std::ostream& table) {
         if (!pupil.lessons.empty()) write_runs(pupil.lessons, name, table);
         if (!pupil.lessons.empty() && !pupil.practice.empty()) table << "\n";
         if (!pupil.practice.empty()) write_runs(pupil.practice, name + ": practice", table);
+        write_diagnosed_slips(pupil, name, table);
     }
 }
 

@@ -99,17 +99,19 @@ TEST(ResultsRecord, the_all_right_path_has_a_row_per_question_and_an_end_row) {
     }));
 }
 
-TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
-    // Question 2 has four stages; the wrong answer is the right one with a space after it.
+TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there_and_is_named) {
+    // Question 2 has four stages; the wrong answer is the right one with a space after it,
+    // which the lesson takes exactly and no slip gives.
     const std::string row = "3,2026-12-22T10:00:00+01:00,,question,2,";
-    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8," + format_3_columns;
+    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8,,";
     const std::string end = "3,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
     const std::string end_end = "," + run_name + ",," + format_3_columns;
     const std::vector<std::string> expected[] = {
-        {row + "\"11 \",wrong,,,,,,,no" + row_end, end + "2" + end_end},
-        {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end, end + "8" + end_end},
-        {row + "11,right,6/8,right,\"1 \",wrong,,,no" + row_end, end + "10" + end_end},
-        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no" + row_end, end + "11" + end_end},
+        {row + "\"11 \",wrong,,,,,,,no" + row_end + "1:unknown,,,,,", end + "2" + end_end},
+        {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end + "2:unknown,,,,,", end + "8" + end_end},
+        {row + "11,right,6/8,right,\"1 \",wrong,,,no" + row_end + "3:unknown,,,,,", end + "10" + end_end},
+        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no" + row_end + "4:unknown,,,,,",
+         end + "11" + end_end},
     };
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage + 1);
@@ -118,6 +120,20 @@ TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
         ASSERT_EQ(recorded.lines.size(), 3u);
         EXPECT_EQ(std::vector<std::string>(recorded.lines.begin() + 1, recorded.lines.end()),
                   expected[stage]);
+    }
+    // A wrong procedure's answer is named in the row, the screens unchanged: 5 3/8 - 3 5/8
+    // borrowing ten gives 13; 2 wholes left is the borrowed whole not taken; 1 6/8 is equal
+    // but not in lowest terms.
+    const std::pair<std::string, std::string> named[] = {
+        {"13\n", "1:borrowed-ten"},
+        {"11\n6/8\n2\n", "3:whole-not-reduced"},
+        {"11\n6/8\n1\n1 6/8\n", "4:not-lowest-terms"},
+    };
+    for (const auto& [answers, slips] : named) {
+        const auto recorded = run_recorded(answers + "k", "--screen ask_question_2");
+        ASSERT_EQ(recorded.lines.size(), 3u);
+        EXPECT_NE(recorded.lines[1].find(",5 3/8 - 3 5/8,," + slips + ",,,,,"), std::string::npos)
+            << recorded.lines[1];
     }
 }
 

@@ -73,7 +73,6 @@ int main(int argc, char** argv) {
     const auto& practice_set = std::get<std::optional<lesson::PracticeSettings>>(practice);
     if (practice_set && chosen_screen)
         return lesson::report_usage_error(program, "'--practice' and '--screen' exclude each other");
-    if (practice_set) std::get<lesson::RecordSettings>(record).seed = practice_set->seed;
     try {
         tools::TraceRecorder recorder(given.value("trace"), given.value("frames"),
                                       toolkit::surface_pixels());
