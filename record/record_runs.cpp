@@ -97,16 +97,22 @@ std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs) {
     return pupils;
 }
 
+std::vector<SlipCount> slips_seen(const PupilRuns& pupil) {
+    std::vector<SlipCount> seen;
+    for (const auto* runs : {&pupil.lessons, &pupil.practice})
+        for (const RecordedRun* run : *runs)
+            for (const SlipCount& slip : run->slips) count_slip(seen, slip.name, slip.times);
+    return seen;
+}
+
 std::vector<SlipCount> diagnosed_slips(const PupilRuns& pupil) {
     std::vector<SlipCount> diagnosed;
     for (const RecordedRun* run : pupil.practice)
         if (run->end)
             for (const std::string& name : run->end->diagnosed) count_slip(diagnosed, name, 0);
-    for (const auto* runs : {&pupil.lessons, &pupil.practice})
-        for (const RecordedRun* run : *runs)
-            for (const SlipCount& seen : run->slips)
-                for (SlipCount& count : diagnosed)
-                    if (count.name == seen.name) count.times += seen.times;
+    for (const SlipCount& slip : slips_seen(pupil))
+        for (SlipCount& count : diagnosed)
+            if (count.name == slip.name) count.times = slip.times;
     return diagnosed;
 }
 

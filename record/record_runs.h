@@ -95,6 +95,9 @@ struct PupilRuns {
 // The pupils in the order first seen, each with their runs in the order first seen.
 std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs);
 
+// Every slip named in a pupil's runs, lessons and practice sets, in the order first seen, with
+// how often each was seen.
+std::vector<SlipCount> slips_seen(const PupilRuns& pupil);
 // The slips diagnosed in any of a pupil's practice sets, in the order first diagnosed, each
 // with how often it was seen over all their runs.
 std::vector<SlipCount> diagnosed_slips(const PupilRuns& pupil);
