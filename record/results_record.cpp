@@ -1,7 +1,6 @@
 #include "record/results_record.h"
 
 #include "toolkit/marks.h"
-#include "tutor/slip_rules.h"
 
 namespace lesson {
 
@@ -32,7 +31,7 @@ void ResultsRecord::screen_started(const toolkit::ScreenStarted& screen) {
     screen_ = screen.routine;
     question_ = screen.question;
     problem_ = screen.problem;
-    sum_ = problem_of_text(problem_);
+    slips_of_question_.start(problem_, seed_.has_value());
     stages_.clear();
     slips_.clear();
     second_tries_.clear();
@@ -41,10 +40,8 @@ void ResultsRecord::screen_started(const toolkit::ScreenStarted& screen) {
 void ResultsRecord::stage_judged(const std::string& answer, bool right) {
     if (question_ == 0 || stages_.size() >= most_stages) return;
     stages_.push_back({answer, right});
-    if (right || !sum_) return;
-    const int stage = static_cast<int>(stages_.size());
-    for (std::string& name : tutor::named_slips(*sum_, stage, answer, seed_.has_value()))
-        slips_.push_back({stage, std::move(name)});
+    for (std::string& name : slips_of_question_.judged(answer, right))
+        slips_.push_back({slips_of_question_.stage(), std::move(name)});
 }
 
 void ResultsRecord::second_try_judged(int stage, const std::string& answer, bool right) {

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "diagram/mixed_subtraction.h"
 #include "record/results_clock.h"
 #include "record/results_file.h"
 #include "record/results_rows.h"
 #include "toolkit/backend.h"
 #include "toolkit/lesson_progress.h"
+#include "tutor/question_slips.h"
 
 namespace lesson {
 
@@ -51,7 +51,7 @@ private:
     std::string screen_;
     int question_ = 0;  // 0 while no question is on the screen
     std::string problem_;
-    std::optional<MixedSubtraction> sum_;  // the problem's, to name its slips
+    tutor::QuestionSlips slips_of_question_;
     std::vector<Stage> stages_;
     std::vector<Slip> slips_;
     std::vector<SecondTry> second_tries_;

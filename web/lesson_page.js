@@ -104,7 +104,8 @@
     },
     record,
     questionStarted: (number) => platform.questionStarted(number),
-    stageJudged: (answer) => platform.stageJudged(answer),
+    stageJudged: (answer, right, slips) => platform.stageJudged(answer, slips),
+    secondTryJudged: (answer) => platform.stageJudged(answer, ''),
     // Saved once the lesson next waits: the record writes the row after the page is told.
     questionMarked(correct) {
       platform.questionMarked(correct);
