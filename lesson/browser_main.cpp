@@ -1,6 +1,7 @@
 // The lesson in a web page: the surface on the page's canvas, keys and taps from the page,
 // what it shows told to the page's screen reader mirror, the teacher's record in the browser's
 // storage, and the lesson's progress told to the page (and so to a learning platform).
+#include "lesson/check_up_sequence.h"
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
 #include "platform/browser/browser_backend.h"
@@ -30,9 +31,11 @@ int main() {
     const int status = lesson::run_recorded(
         record, page,
         clock_fixed ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock,
-        [&practice_seed] {
+        [&practice_seed, &page] {
             if (practice_seed)
                 lesson::run_practice({.seed = *practice_seed});
+            else if (page.check_up_asked())
+                lesson::run_check_up();
             else
                 run_lesson();
         });

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/lesson_options.h"
+#include "lesson/check_up_sequence.h"
 #include "lesson/lesson_icon.h"
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
                                 [&chosen] {
                                     if (chosen.practice)
                                         lesson::run_practice(*chosen.practice);
+                                    else if (chosen.check_up)
+                                        lesson::run_check_up();
                                     else
                                         run_lesson_from(*chosen.start);
                                 });

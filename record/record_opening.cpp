@@ -33,7 +33,9 @@ std::string class_folder_problem(const struct stat& folder) {
 OpenedFile open_in_class_folder(const std::string& path) {
     const std::filesystem::path file(path);
     // The folder itself through no symbolic link: its checks must hold for what is opened.
-    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // O_PATH, since a class folder lets pupils add files and search it but not list it (no
+    // read permission), and a descriptor to make the file in needs no more.
+    const int folder = ::open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) return failed_with(errno);
     struct stat folder_status {};
     std::string problem = ::fstat(folder, &folder_status) != 0 ? std::strerror(errno)

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "toolkit/printable_text.h"
+
 namespace lesson {
 
 namespace {
@@ -124,8 +126,9 @@ void AppendOnlyFile::flush_to_disk() {
 }
 
 bool AppendOnlyFile::give_up(const Trouble& trouble) {
-    const std::string said = std::string("cannot ") + trouble.doing + " the results file " + path_ +
-                             " (" + trouble.why + ")";
+    // The file's name as given, which may hold anything, with its control characters escaped.
+    const std::string said = std::string("cannot ") + trouble.doing + " the results file " +
+                             toolkit::printable(path_) + " (" + trouble.why + ")";
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     starts_mid_line_ = false;
@@ -134,7 +137,7 @@ bool AppendOnlyFile::give_up(const Trouble& trouble) {
         given_up_ = true;
         return false;
     }
-    tell(program_, said + "; the results go to " + fallback_ + " instead");
+    tell(program_, said + "; the results go to " + toolkit::printable(fallback_) + " instead");
     path_ = std::move(fallback_);
     fallback_.clear();
     return true;

@@ -31,7 +31,7 @@ void ResultsRecord::screen_started(const toolkit::ScreenStarted& screen) {
     screen_ = screen.routine;
     question_ = screen.question;
     problem_ = screen.problem;
-    slips_of_question_.start(problem_, seed_.has_value());
+    slips_of_question_.start(problem_, kind_ == RowKind::practice);
     stages_.clear();
     slips_.clear();
     second_tries_.clear();
@@ -49,6 +49,7 @@ void ResultsRecord::second_try_judged(int stage, const std::string& answer, bool
 }
 
 void ResultsRecord::practice_set_started(std::uint32_t seed, int lowest, int highest, int questions) {
+    kind_ = RowKind::practice;
     seed_ = seed;
     denominators_ = {lowest, highest};
     set_length_ = questions;
@@ -62,12 +63,16 @@ void ResultsRecord::question_marked(bool correct) {
     if (question_ > 0) write_question(correct);
 }
 
+void ResultsRecord::check_up_started() { kind_ = RowKind::check_up; }
+
+void ResultsRecord::check_up_scored(const std::vector<double>& skills) { skills_ = skills; }
+
 void ResultsRecord::write_question(std::optional<bool> counted_correct) {
     QuestionRow row;
     row.started = started_;
     row.pupil = pupil_;
     row.run = run_;
-    row.kind = seed_ ? RowKind::practice : RowKind::question;
+    row.kind = kind_;
     row.question = question_;
     row.problem = problem_;
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) row.stages[stage] = stages_[stage];
@@ -96,6 +101,7 @@ void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
     row.diagnosed = diagnosed_;
     row.denominators = denominators_;
     row.questions = set_length_;
+    row.skills = skills_;
     file_.append(row_line(row));
     file_.flush_to_disk();
 }

@@ -29,6 +29,8 @@ public:
     // A practice set makes its questions practice rows; what repeats it goes into the end row.
     void practice_set_started(std::uint32_t seed, int lowest, int highest, int questions) override;
     void practice_set_diagnosed(const std::vector<std::string>& names) override;
+    void check_up_started() override;
+    void check_up_scored(const std::vector<double>& skills) override;
 
     // The run ended with `status` (0 at the end of the lesson, 1 when the pupil left, 255 with
     // no display); `leaving` is what the back end knows of why. A question left before its
@@ -48,6 +50,8 @@ private:
     std::optional<std::pair<int, int>> denominators_;
     std::optional<int> set_length_;
     std::vector<std::string> diagnosed_;
+    RowKind kind_ = RowKind::question;
+    std::vector<double> skills_;  // a check-up's, once its last item is answered
     std::string screen_;
     int question_ = 0;  // 0 while no question is on the screen
     std::string problem_;

@@ -137,6 +137,8 @@
     nameScreen(name) { narration.nameScreen(name); },
     addWords(text) { narration.addWords(text); },
     practiceSeed() { return practiceSeed; },
+    // ?check-up runs the check-up instead of the lesson (a practice set asked for wins).
+    checkUpAsked() { return query.has('check-up'); },
     lessonEnded(status, correct, tried) {
       platform.end(status === 0);
       downloadButton.disabled = !record.hasRuns();
