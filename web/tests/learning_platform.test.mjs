@@ -122,11 +122,11 @@ after(async () => {
 });
 
 // The launch page in a new host page, at the cover, and what drives the lesson in its frame.
-async function launch(context, name, start, given) {
+async function launch(context, name, start, given, run = '') {
   const version = versions[name];
   const page = await context.newPage();
   const query = new URLSearchParams({
-    version: JSON.stringify(version), launch: `${name}/index.html?nowait&clock=${encodeURIComponent(start)}`,
+    version: JSON.stringify(version), launch: `${name}/index.html?nowait${run}&clock=${encodeURIComponent(start)}`,
     ...(given ? { given: JSON.stringify(given) } : {}),
   });
   await page.goto(`${shared.server.url}${name}-host.html?${query}`);
@@ -276,6 +276,35 @@ for (const name of Object.keys(versions)) {
     assert.equal(runs.get(starts[2]).at(-1).ended, 'page-closed');
     assert.equal(runs.get(starts[3])[0].pupil, '', 'outside a platform the plain page, unnamed');
     assert.deepEqual(shared.server.missing, [], 'every file the page loads is in the zip');
+    await context.close();
+  });
+}
+
+for (const name of Object.keys(versions)) {
+  test(`${name}: a practice question's response gives each answer as typed with its slips' names`, async () => {
+    const version = versions[name];
+    const context = await shared.browser.newContext();
+    // Seed 1 starts with 6 1/3 - 1 2/3: 11 borrows ten, 4 is the one more try, 2/3 is right
+    // and 0 wholes is no slip the tutor knows; the question then ends, and ESC at its pause.
+    const { page, lesson } = await launch(context, name, starts[0], version.given, '&practice&seed=1');
+    const answers = ['11', '4', '2/3', '0'];
+    for (let seen = 0, typed = 0; ;) {
+      const ask = await nextAsk(lesson, seen);
+      seen = ask.asks;
+      if (ask.kind === 'key' && typed === answers.length) break;
+      if (ask.kind === 'key') {
+        await lesson.keyboard.press('k');
+        continue;
+      }
+      await lesson.keyboard.type(answers[typed++]);
+      await lesson.keyboard.press('Enter');
+    }
+    await lesson.keyboard.press('Escape');
+    await page.waitForFunction(() => window.platformCalls.some((call) => call.role === 'end'));
+    const responses = (await platformCalls(page)).filter((call) => call.role === 'set' &&
+      call.values[0] === `cmi.interactions.0.${name === 'scorm12' ? 'student_response' : 'learner_response'}`);
+    assert.deepEqual(responses.map((call) => call.values[1]),
+      [version.response(['11 (borrowed-ten)', '4', '2/3', '0 (unknown)'])]);
     await context.close();
   });
 }
