@@ -5,6 +5,7 @@
 // held to what the pupil did; none of the lesson's slip code is used to decide either.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -258,6 +259,18 @@ TEST(SimulatedPupil, who_slips_on_two_questions_and_then_answers_right_has_the_s
             EXPECT_EQ(played.end.correct, 8);
         }
     }
+}
+
+TEST(SimulatedPupil, who_answers_every_stage_right_meets_eight_denominators_two_of_them_from_10_to_12) {
+    const PlayedSet played = play(5, [](const Asked& asked, bool) { return right_answer(asked.sum, asked.stage); });
+    std::set<int> denominators;
+    for (const lesson::QuestionRow& row : played.rows) {
+        denominators.insert(std::stoi(row.problem.substr(row.problem.rfind('/') + 1)));
+        EXPECT_TRUE(row.slips.empty()) << row.problem;
+    }
+    EXPECT_GE(denominators.size(), 8u);
+    EXPECT_GE(std::count_if(denominators.begin(), denominators.end(), [](int d) { return d >= 10; }), 2);
+    EXPECT_EQ(played.end.correct, 10);
 }
 
 TEST(SimulatedPupil, who_types_random_digits_at_one_answer_in_ten_has_nothing_diagnosed) {
