@@ -148,6 +148,7 @@ std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs) {
     std::vector<PupilRuns> pupils;
     std::unordered_map<std::string, std::size_t> index;
     for (const RecordedRun& run : runs.runs()) {
+        if (!run.showed_a_screen()) continue;
         const auto [found, added] = index.try_emplace(run.pupil, pupils.size());
         if (added) pupils.push_back({run.pupil, {}, {}, {}});
         PupilRuns& pupil = pupils[found->second];
@@ -175,6 +176,22 @@ std::vector<SlipCount> diagnosed_slips(const PupilRuns& pupil) {
     return diagnosed;
 }
 
+long starts_without_a_screen(const RecordRuns& runs) {
+    return std::count_if(runs.runs().begin(), runs.runs().end(),
+                         [](const RecordedRun& run) { return !run.showed_a_screen(); });
+}
+
+long shown_runs(const RecordRuns& runs) {
+    return static_cast<long>(runs.runs().size()) - starts_without_a_screen(runs);
+}
+
+std::string starts_without_a_screen_note(const RecordRuns& runs) {
+    const long starts = starts_without_a_screen(runs);
+    if (starts == 0) return {};
+    return std::to_string(starts) + (starts == 1 ? " start found" : " starts found") +
+           " no display to show the lesson on and " + (starts == 1 ? "is" : "are") + " not counted.";
+}
+
 int RecordedRun::score_tried() const { return end ? end->tried : tried; }
 int RecordedRun::score_correct() const { return end ? end->correct : correct; }
 
@@ -196,7 +213,6 @@ std::string how_it_ended(const RecordedRun& run) {
         if (run.last_question == 0) return "no end recorded";
         return "no end recorded, last at question " + std::to_string(run.last_question);
     }
-    if (run.end->how == HowEnded::no_display) return "no display to show it on";
     const std::string at = " at " + screen_label(run.end->screen);
     const std::string seed = run.end->seed ? " (seed " + std::to_string(*run.end->seed) + ")" : "";
     switch (run.end->how) {
@@ -207,7 +223,7 @@ std::string how_it_ended(const RecordedRun& run) {
     case HowEnded::input_ended: return "keys ran out" + at + seed;
     case HowEnded::page_closed: return "page closed" + at + seed;
     case HowEnded::error: return "stopped by an error" + at + seed;
-    case HowEnded::no_display: break;
+    case HowEnded::no_display: return "no display to show it on";
     }
     return {};
 }
@@ -321,7 +337,10 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths) {
 int reading_status(const std::string& program, bool all_read) {
     // What was written must not pass for shown when a full disk or a closed pipe lost it.
     if (!std::cout.flush()) {
-        std::fprintf(stderr, "%s: cannot write to standard output\n", program.c_str());
+        // The stream keeps no reason; the write that failed left its errno.
+        const int error = errno;
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", program.c_str(),
+                     error ? std::strerror(error) : "the write failed");
         return toolkit::output_failure_status;
     }
     return all_read ? 0 : toolkit::unreadable_record_status;

@@ -52,6 +52,9 @@ struct RecordedRun {
     // The score its end row says, or the one its question rows tell so far.
     int score_tried() const;
     int score_correct() const;
+    // Whether the lesson showed a screen: a start with no display to show it on ran nothing,
+    // and is no run of the pupil's to count (its row stays in the file, for the technician).
+    bool showed_a_screen() const { return !(end && end->how == HowEnded::no_display); }
     // When it started, as the teacher reads it: "2026-12-22" and "09:00".
     std::string date() const { return started.substr(0, 10); }
     std::string time() const { return started.substr(11, 5); }
@@ -105,8 +108,14 @@ struct PupilRuns {
     std::vector<const RecordedRun*> practice;
     std::vector<const RecordedRun*> check_ups;
 };
-// The pupils in the order first seen, each with their runs in the order first seen.
+// The pupils in the order first seen, each with their runs in the order first seen: only the
+// runs that showed a screen.
 std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs);
+// The runs that showed a screen, and the starts that showed none.
+long shown_runs(const RecordRuns& runs);
+long starts_without_a_screen(const RecordRuns& runs);
+// "2 starts found no display and are not counted." for such starts, or empty when none.
+std::string starts_without_a_screen_note(const RecordRuns& runs);
 
 // Every slip named in a pupil's runs of every kind, in the order first seen, with
 // how often each was seen.

@@ -1,5 +1,7 @@
 #include "record/results_report.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -87,12 +89,18 @@ td.score, td.percent, .grid td { text-align: right; font-variant-numeric: tabula
 .answer { font-family: monospace; background: #f3f3f3; padding: 0 0.2em; white-space: pre; }
 .pupil { border-top: 2px solid #ccc; }
 svg { display: block; margin: 0.5em 0; }
-.note { color: #555; }
+.note, .nothing { color: #555; }
 .skills td { min-width: 7em; } .probability { font-size: 0.85em; opacity: 0.8; }
 .slips td { text-align: right; font-variant-numeric: tabular-nums; }
 .slips td.diagnosed { background: #f8d7d7; font-weight: bold; }
 .slips th.slip { font-family: monospace; font-weight: normal; }
 )";
+
+// A typed answer as it was typed; Enter alone shows as such, not as an empty box.
+std::string shown_answer(const std::string& answer) {
+    if (answer.empty()) return "<span class=\"nothing\">(nothing typed)</span>";
+    return isolated(answer, "answer");
+}
 
 // The share of slips as a colour from white (none) to red (all); by its square root, so that
 // a few slips already show.
@@ -324,7 +332,7 @@ void ResultsReport::write_wrong_answers(std::ostream& html) const {
             });
             html << "<tr><td>" << number << "</td><td>" << stage + 1 << "</td><td>";
             for (std::size_t i = 0; i < std::min(answers.size(), most_shown); ++i)
-                html << (i > 0 ? ", " : "") << isolated(answers[i].first, "answer")
+                html << (i > 0 ? ", " : "") << shown_answer(answers[i].first)
                      << " <span class=\"times\">× " << answers[i].second << "</span>";
             if (answers.size() > most_shown)
                 html << ", and " << answers.size() - most_shown << " more";
@@ -340,8 +348,10 @@ void ResultsReport::write(std::ostream& html) const {
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<title>Class report: subtracting fractions with borrowing</title>\n<style>" << style
          << "</style>\n</head>\n<body>\n<h1>Class report: subtracting fractions with borrowing</h1>\n"
-         << "<p class=\"about\">" << runs_.runs().size() << (runs_.runs().size() == 1 ? " run" : " runs")
+         << "<p class=\"about\">" << shown_runs(runs_) << (shown_runs(runs_) == 1 ? " run" : " runs")
          << " of " << pupils.size() << (pupils.size() == 1 ? " pupil" : " pupils") << ".";
+    if (const std::string note = starts_without_a_screen_note(runs_); !note.empty())
+        html << " " << note;
     if (runs_.damaged_rows() > 0)
         html << " " << runs_.damaged_rows()
              << (runs_.damaged_rows() == 1 ? " damaged row was" : " damaged rows were")

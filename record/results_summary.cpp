@@ -44,9 +44,10 @@ void write_diagnosed_slips(const PupilRuns& pupil, const std::string& name, std:
 }  // namespace
 
 void write_results_summary(const RecordRuns& runs, std::ostream& table) {
-    if (runs.runs().empty()) table << "No runs recorded yet.\n";
+    const std::vector<PupilRuns> pupils = runs_by_pupil(runs);
+    if (pupils.empty()) table << "No runs recorded yet.\n";
     bool first = true;
-    for (const PupilRuns& pupil : runs_by_pupil(runs)) {
+    for (const PupilRuns& pupil : pupils) {
         if (!first) table << "\n";
         first = false;
         const std::string name = pupil.pupil.empty() ? "(unnamed)" : pupil.pupil;
@@ -57,6 +58,8 @@ void write_results_summary(const RecordRuns& runs, std::ostream& table) {
         write_check_up_summary(pupil.check_ups, name + ": check-ups", table);
         write_diagnosed_slips(pupil, name, table);
     }
+    if (const std::string note = starts_without_a_screen_note(runs); !note.empty())
+        table << "\n" << note << "\n";
 }
 
 void write_results_summary(std::istream& file, const std::string& name, std::ostream& table,

@@ -235,6 +235,45 @@ TEST(RecordReading, a_folder_gives_its_csv_files_by_name) {
                                                                 {"missing.csv", false}}));
 }
 
+TEST(RecordReading, a_start_with_no_display_is_no_run_of_the_pupils_and_is_counted_apart) {
+    lesson::EndRow no_display;
+    no_display.started = "2026-12-22T09:10:00+01:00";
+    no_display.pupil = "Ann";
+    no_display.how = lesson::HowEnded::no_display;
+    const auto no_display_start = [&no_display](const std::string& run, const std::string& pupil) {
+        lesson::EndRow row = no_display;
+        row.run = run;
+        row.pupil = pupil;
+        return lesson::row_line(row);
+    };
+    const std::string with_a_run = lesson::header_line() + no_display_start("n1", "Ann") +
+                                   question_line("r1", "Ann", 1, {{"7", true}}) +
+                                   end_line("r1", "Ann", 1, 1) + no_display_start("n2", "Ben");
+    const Read read = summary_of({with_a_run});
+    EXPECT_EQ(read.notes, "");
+    EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n" +
+                              "\n2 starts found no display to show the lesson on and are not counted.\n");
+    EXPECT_EQ(summary_of({lesson::header_line() + no_display_start("n1", "Ann")}).table,
+              "No runs recorded yet.\n\n"
+              "1 start found no display to show the lesson on and is not counted.\n");
+
+    const std::string html = report_of({with_a_run});
+    EXPECT_NE(html.find("1 run of 1 pupil. 2 starts found no display to show the lesson on and are "
+                        "not counted."),
+              std::string::npos);
+    EXPECT_EQ(html.find("0 of 0"), std::string::npos);
+    EXPECT_EQ(html.find(">Ben<"), std::string::npos);
+}
+
+TEST(ResultsReport, an_empty_wrong_answer_shows_as_nothing_typed) {
+    const std::string html = report_of({lesson::header_line() +
+                                        question_line("a", "Ann", 1, {{"", false}}) +
+                                        question_line("b", "Ben", 1, {{"", false}})});
+    EXPECT_NE(html.find("<span class=\"nothing\">(nothing typed)</span> <span class=\"times\">× 2</span>"),
+              std::string::npos);
+    EXPECT_EQ(html.find("<span class=\"answer\"></span>"), std::string::npos);
+}
+
 TEST(ResultsReport, shows_names_and_answers_as_text_and_loads_nothing) {
     const std::string hostile = "<b>Ann</b> & \"Co\" 'x'";
     const std::string answer = "<script>alert(1)</script>";
@@ -374,13 +413,16 @@ TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files
         SCOPED_TRACE(program);
         const std::string report = (folder.path / "report.html").string();
         fs::remove(report);
-        const std::string command = std::string("'") + program + "' --output '" + report +
+        // Under a umask that would let others read a new file.
+        const std::string command = std::string("umask 022; '") + program + "' --output '" + report +
                                     "' --results-report -- " + q + "/class' " + q + "/download.csv'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         const std::string html = testing_support::file_text(report);
         EXPECT_NE(html.find("2 runs of 2 pupils."), std::string::npos);
         // Nothing else is left beside it.
         EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 3);
+        EXPECT_EQ(fs::status(report).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
     }
     struct Case {
         std::string arguments;

@@ -45,4 +45,6 @@ string(REPLACE "<" "%3C" icon "${icon}")
 string(REPLACE ">" "%3E" icon "${icon}")
 string(REPLACE "\n" "" icon "${icon}")
 string(REPLACE "href=\"favicon.svg\"" "href=\"data:image/svg+xml,${icon}\"" page "${page}")
+# Opened from a folder the page has no files beside it to install or keep offline.
+string(REPLACE "<link rel=\"manifest\" href=\"lesson.webmanifest\">\n" "" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

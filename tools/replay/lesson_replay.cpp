@@ -1,5 +1,6 @@
 // lesson-replay: runs the lesson on a surface in memory, keys from standard input, and
 // records what it does as a trace and as frames.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -43,6 +44,9 @@ constexpr lesson::ProgramSpec program{
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A trace or a help text into a closed pipe is output that failed, said with its reason and
+    // status 3, not a silent end by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto command_line = lesson::read_command_line(program, argc, argv);
     if (const int* status = std::get_if<int>(&command_line)) return *status;
     const auto& given = std::get<lesson::CommandLine>(command_line);
