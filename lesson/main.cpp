@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/lesson_options.h"
+#include "lesson/check_up_sequence.h"
 #include "lesson/lesson_icon.h"
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
@@ -23,17 +24,30 @@ std::vector<platform::WindowIcon> window_icons() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all, so that a run however soon it is left still ends with its end row.
+    platform::catch_leave_signals();
     const auto options = lesson::read_lesson_options(argc, argv);
-    if (const int* status = std::get_if<int>(&options)) return *status;
+    if (const int* status = std::get_if<int>(&options)) {
+        platform::release_leave_signals();
+        return *status;
+    }
     const auto& chosen = std::get<lesson::LessonOptions>(options);
     const std::string name(lesson::shown_name(lesson::lesson_program));
-    if (chosen.reading.kind != lesson::RecordReading::Kind::none)
+    if (chosen.reading.kind != lesson::RecordReading::Kind::none) {
+        platform::release_leave_signals();
         return lesson::run_record_reading(name, chosen.reading);
+    }
 
-    platform::catch_leave_signals();
-    if (platform::claim_the_lesson() == platform::LessonClaim::brought_forward) {
+    switch (platform::claim_the_lesson()) {
+    case platform::LessonClaim::ours: break;
+    case platform::LessonClaim::brought_forward:
         toolkit::report_problem("a lesson is running already: it was brought to the front");
         return 0;
+    case platform::LessonClaim::not_answering:
+        toolkit::report_problem(
+            "a lesson is running already but does not answer (stopped, perhaps): no other is started");
+        return 1;
+    case platform::LessonClaim::left: return 1;
     }
     platform::SdlWindowBackend window(
         {!chosen.windowed,
@@ -45,6 +59,8 @@ int main(int argc, char** argv) {
                                 [&chosen] {
                                     if (chosen.practice)
                                         lesson::run_practice(*chosen.practice);
+                                    else if (chosen.check_up)
+                                        lesson::run_check_up();
                                     else
                                         run_lesson_from(*chosen.start);
                                 });

@@ -26,7 +26,7 @@ HowEnded how_it_ended(int status, toolkit::Leaving leaving) {
 ResultsRecord::ResultsRecord(AppendOnlyFile& file, const RunClock& clock, std::string pupil,
                              std::optional<std::uint32_t> seed)
     : file_(file), clock_(clock), started_(clock.start_time()), run_(clock.run_name()),
-      pupil_(std::move(pupil)), seed_(seed) {}
+      pupil_(std::move(pupil)), seed_(seed), kind_(seed ? RowKind::practice : RowKind::question) {}
 
 void ResultsRecord::screen_started(const toolkit::ScreenStarted& screen) {
     screen_ = screen.routine;
@@ -43,12 +43,16 @@ void ResultsRecord::question_marked(bool correct) {
     if (question_ > 0) write_question(correct);
 }
 
+void ResultsRecord::check_up_started() { kind_ = RowKind::check_up; }
+
+void ResultsRecord::check_up_scored(const std::vector<double>& skills) { skills_ = skills; }
+
 void ResultsRecord::write_question(std::optional<bool> counted_correct) {
     QuestionRow row;
     row.started = started_;
     row.pupil = pupil_;
     row.run = run_;
-    row.kind = seed_ ? RowKind::practice : RowKind::question;
+    row.kind = kind_;
     row.question = question_;
     row.problem = problem_;
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) row.stages[stage] = stages_[stage];
@@ -70,6 +74,7 @@ void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
     row.correct = correct_count;
     row.seconds = clock_.seconds_since_start();
     row.seed = seed_;
+    row.skills = skills_;
     file_.append(row_line(row));
     file_.flush_to_disk();
 }

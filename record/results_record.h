@@ -24,6 +24,8 @@ public:
     void screen_started(const toolkit::ScreenStarted&) override;
     void stage_judged(const std::string& answer, bool right) override;
     void question_marked(bool correct) override;
+    void check_up_started() override;
+    void check_up_scored(const std::vector<double>& skills) override;
 
     // The run ended with `status` (0 at the end of the lesson, 1 when the pupil left, 255 with
     // no display); `leaving` is what the back end knows of why. A question left before its
@@ -40,6 +42,8 @@ private:
     std::string run_;
     std::string pupil_;
     std::optional<std::uint32_t> seed_;
+    RowKind kind_;
+    std::vector<double> skills_;  // a check-up's, once its last item is answered
     std::string screen_;
     int question_ = 0;  // 0 while no question is on the screen
     std::string problem_;

@@ -1,14 +1,18 @@
 #include "record/results_report.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "record/check_up_views.h"
+#include "record/output_file.h"
 #include "toolkit/exit_status.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/program_name.h"
 
 namespace lesson {
 
@@ -31,6 +35,46 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+// Text from the record that stands beside other text, as an HTML element that isolates it
+// (<bdi>, which a browser lays out as FSI ... PDI), so that direction controls in it, which a
+// pupil may type, cannot reorder what stands beside it. Isolates it opens are closed, and a
+// stray PDI, which would close the element's early, is left out; a paragraph separator, which
+// would end every isolate, shows as U+FFFD.
+std::string isolated(std::string_view text, const char* kind) {
+    constexpr std::string_view pop_isolate = "\u2069";
+    constexpr std::string_view opening_isolates[] = {"\u2066", "\u2067", "\u2068"};
+    constexpr std::string_view paragraph_separators[] = {"\n", "\r", "\x1c", "\x1d", "\x1e",
+                                                         "\u0085", "\u2029"};
+    const auto starts_any = [](std::string_view rest, const auto& marks) {
+        for (const std::string_view mark : marks)
+            if (rest.starts_with(mark)) return mark.size();
+        return std::size_t{0};
+    };
+    std::string out;
+    int open = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (const std::size_t length = starts_any(rest, opening_isolates)) {
+            ++open;
+            out += rest.substr(0, length);
+            at += length;
+        } else if (rest.starts_with(pop_isolate)) {
+            if (open > 0) {
+                --open;
+                out += pop_isolate;
+            }
+            at += pop_isolate.size();
+        } else if (const std::size_t separator = starts_any(rest, paragraph_separators)) {
+            out += "\uFFFD";
+            at += separator;
+        } else {
+            out += text[at++];
+        }
+    }
+    for (; open > 0; --open) out += pop_isolate;
+    return std::string("<bdi class=\"") + kind + "\">" + escaped(out) + "</bdi>";
+}
+
 constexpr std::string_view style = R"(
 body { font: 16px/1.4 sans-serif; color: #222; margin: 2em auto; max-width: 60em; padding: 0 1em; }
 h1 { font-size: 1.6em; } h2 { font-size: 1.25em; margin-top: 2em; } h3 { font-size: 1em; }
@@ -43,8 +87,15 @@ td.score, td.percent, .grid td { text-align: right; font-variant-numeric: tabula
 .answer { font-family: monospace; background: #f3f3f3; padding: 0 0.2em; white-space: pre; }
 .pupil { border-top: 2px solid #ccc; }
 svg { display: block; margin: 0.5em 0; }
-.note { color: #555; }
+.note, .nothing { color: #555; }
+.skills td { min-width: 7em; } .probability { font-size: 0.85em; opacity: 0.8; }
 )";
+
+// A typed answer as it was typed; Enter alone shows as such, not as an empty box.
+std::string shown_answer(const std::string& answer) {
+    if (answer.empty()) return "<span class=\"nothing\">(nothing typed)</span>";
+    return isolated(answer, "answer");
+}
 
 // The share of slips as a colour from white (none) to red (all); by its square root, so that
 // a few slips already show.
@@ -129,6 +180,7 @@ void write_pupil(const PupilRuns& pupil, std::ostream& html) {
         write_chart(pupil.practice, html);
         write_runs_table(pupil.practice, "practice", html);
     }
+    write_pupil_check_ups(pupil.check_ups, html);
     html << "</section>\n";
 }
 
@@ -168,7 +220,7 @@ void ResultsReport::write_class_grid(std::ostream& html) const {
     for (const auto& [number, question] : questions_) {
         html << "<tr><th>" << number;
         if (!question.problem.empty())
-            html << " <span class=\"sum\">" << escaped(question.problem) << "</span>";
+            html << " " << isolated(question.problem, "sum");
         html << "</th>";
         for (std::size_t stage = 0; stage < question.stages.size(); ++stage) {
             const StageTally& tally = question.stages[stage];
@@ -210,8 +262,8 @@ void ResultsReport::write_wrong_answers(std::ostream& html) const {
             });
             html << "<tr><td>" << number << "</td><td>" << stage + 1 << "</td><td>";
             for (std::size_t i = 0; i < std::min(answers.size(), most_shown); ++i)
-                html << (i > 0 ? ", " : "") << "<span class=\"answer\">" << escaped(answers[i].first)
-                     << "</span> <span class=\"times\">× " << answers[i].second << "</span>";
+                html << (i > 0 ? ", " : "") << shown_answer(answers[i].first)
+                     << " <span class=\"times\">× " << answers[i].second << "</span>";
             if (answers.size() > most_shown)
                 html << ", and " << answers.size() - most_shown << " more";
             html << "</td></tr>\n";
@@ -226,8 +278,10 @@ void ResultsReport::write(std::ostream& html) const {
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<title>Class report: subtracting fractions with borrowing</title>\n<style>" << style
          << "</style>\n</head>\n<body>\n<h1>Class report: subtracting fractions with borrowing</h1>\n"
-         << "<p class=\"about\">" << runs_.runs().size() << (runs_.runs().size() == 1 ? " run" : " runs")
+         << "<p class=\"about\">" << shown_runs(runs_) << (shown_runs(runs_) == 1 ? " run" : " runs")
          << " of " << pupils.size() << (pupils.size() == 1 ? " pupil" : " pupils") << ".";
+    if (const std::string note = starts_without_a_screen_note(runs_); !note.empty())
+        html << " " << note;
     if (runs_.damaged_rows() > 0)
         html << " " << runs_.damaged_rows()
              << (runs_.damaged_rows() == 1 ? " damaged row was" : " damaged rows were")
@@ -235,6 +289,7 @@ void ResultsReport::write(std::ostream& html) const {
     html << "</p>\n";
     write_class_grid(html);
     write_wrong_answers(html);
+    write_class_check_ups(pupils, html);
     html << "<h2 id=\"pupils\">Each pupil</h2>\n";
     if (pupils.empty()) html << "<p>No runs recorded yet.</p>\n";
     for (const PupilRuns& pupil : pupils) write_pupil(pupil, html);
@@ -244,23 +299,18 @@ void ResultsReport::write(std::ostream& html) const {
 int write_results_report(const std::string& program, const std::vector<std::string>& paths,
                          const std::string& output) {
     ResultsReport report;
-    const bool all_read = read_record_files(program, paths, report.runs());
+    const bool all_read = read_record_files(paths, report.runs());
     if (output == "-") {
         report.write(std::cout);
         return reading_status(program, all_read);
     }
-    const std::string partial = output + ".part";
-    auto cannot_write = [&program, &partial](const std::string& path) {
-        std::fprintf(stderr, "%s: cannot write the report %s (%s)\n", program.c_str(), path.c_str(),
-                     std::strerror(errno));
-        std::remove(partial.c_str());
+    std::ostringstream html;
+    report.write(html);
+    const std::string why = write_output_file(output, html.str());
+    if (!why.empty()) {
+        toolkit::report_problem("cannot write the report " + toolkit::printable(output) + " (" + why + ")");
         return toolkit::output_failure_status;
-    };
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (file) report.write(file);
-    file.close();
-    if (!file) return cannot_write(partial);
-    if (std::rename(partial.c_str(), output.c_str()) != 0) return cannot_write(output);
+    }
     return all_read ? 0 : toolkit::unreadable_record_status;
 }
 

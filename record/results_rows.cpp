@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "record/results_clock.h"
 #include "record/results_csv.h"
 #include "toolkit/marks.h"
+#include "toolkit/utf8_text.h"
 
 namespace lesson {
 
@@ -47,31 +49,6 @@ const std::vector<std::string>& column_names() {
 }
 
 constexpr std::size_t longest_pupil_name = 64;
-
-// The next character of UTF-8 text from `at`, which it passes; nothing when the bytes there
-// are no character (a stray or missing continuation byte, an overlong form, a surrogate).
-std::optional<char32_t> next_character(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (more < 0 || lead > 0xF4) return std::nullopt;
-    char32_t character = lead & (0x3F >> more);
-    for (; more > 0; --more, ++at) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
-            return std::nullopt;
-        character = character << 6 | (static_cast<unsigned char>(text[at]) & 0x3F);
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (character < shortest[length] || character > 0x10FFFF ||
-        (character >= 0xD800 && character <= 0xDFFF))
-        return std::nullopt;
-    return character;
-}
-
-bool is_control(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
-}
 
 // Characters that show as a space, or as nothing at all, so that a name made of them or a
 // formula after them would hide.
@@ -131,7 +108,7 @@ std::string guarded(const std::string& typed) {
     if (typed.starts_with('\'')) return "'" + typed;
     for (std::size_t at = 0; at < typed.size();) {
         const std::size_t here = at;
-        const auto character = next_character(typed, at);
+        const auto character = toolkit::next_character(typed, at);
         if (!character) return typed;
         if (is_blank(*character) || is_invisible(*character) || *character == '\t' ||
             *character == '\r' || *character == '\n')
@@ -282,11 +259,34 @@ std::string second_tries_cell(const std::vector<SecondTry>& tries) {
     });
 }
 
-// Two decimals, whatever the locale.
+// Two decimals. The programs never set a locale, so the point is always a point.
 std::string two_decimals(double value) {
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-    return std::string(text, end);
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// A probability as written: digits, then a point and digits if it has a fraction; by hand,
+// since not every standard library the lesson is built with reads a double with from_chars.
+std::optional<double> probability(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    const auto digits = [](std::string_view part) { return all_of(part, [](char c) { return c >= '0' && c <= '9'; }); };
+    if (whole.empty() || whole.size() > 1 || !digits(whole) || !digits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    // All its digits as one number over a power of ten: one rounding, so "0.97" is 0.97.
+    if (fraction.size() > 15) return std::nullopt;
+    long long digits_value = whole[0] - '0';
+    long long scale = 1;
+    for (const char c : fraction) {
+        digits_value = digits_value * 10 + (c - '0');
+        scale *= 10;
+    }
+    const double value = static_cast<double>(digits_value) / static_cast<double>(scale);
+    if (value > 1) return std::nullopt;
+    return value;
 }
 
 std::string skills_cell(const std::vector<double>& skills) {
@@ -341,17 +341,15 @@ bool read_denominators(std::string_view cell, std::optional<std::pair<int, int>>
 }
 
 bool read_skills(std::string_view cell, std::vector<double>& skills) {
-    while (!cell.empty()) {
-        double skill = 0;
-        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), skill);
-        if (error != std::errc() || skill < 0 || skill > 1) return false;
-        skills.push_back(skill);
-        cell.remove_prefix(static_cast<std::size_t>(end - cell.data()));
-        if (cell.empty()) break;
-        if (cell.front() != ' ' || cell.size() == 1) return false;
-        cell.remove_prefix(1);
+    if (cell.empty()) return true;
+    while (true) {
+        const std::size_t blank = std::min(cell.find(' '), cell.size());
+        const auto skill = probability(cell.substr(0, blank));
+        if (!skill) return false;
+        skills.push_back(*skill);
+        if (blank == cell.size()) return true;
+        cell.remove_prefix(blank + 1);
     }
-    return true;
 }
 
 using Fields = std::vector<std::string_view>;
@@ -418,9 +416,9 @@ std::string pupil_name_problem(std::string_view name) {
     std::size_t characters = 0;
     bool only_blanks = true;
     for (std::size_t at = 0; at < name.size(); ++characters) {
-        const auto character = next_character(name, at);
+        const auto character = toolkit::next_character(name, at);
         if (!character) return "the pupil's name is not UTF-8 text";
-        if (is_control(*character)) return "the pupil's name holds a control character";
+        if (toolkit::is_control(*character)) return "the pupil's name holds a control character";
         if (is_invisible(*character))
             return "the pupil's name holds an invisible character (a direction mark, a zero-width "
                    "character or a line separator)";

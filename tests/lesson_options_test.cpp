@@ -118,3 +118,14 @@ TEST(LessonOptions, practice_runs_a_set_with_its_seed_in_the_record_and_excludes
     ASSERT_TRUE(std::holds_alternative<std::string>(refused));
     EXPECT_EQ(std::get<std::string>(refused), "'--practice' and '--start' exclude each other");
 }
+
+TEST(LessonOptions, the_check_up_runs_instead_of_the_lesson_and_excludes_a_practice_set_or_a_start) {
+    EXPECT_FALSE(accepted({}).check_up);
+    EXPECT_TRUE(accepted({"--check-up"}).check_up);
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--check-up", "--practice"}, {"--check-up", "--start", "questions"}}) {
+        const auto refused = read(arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+        EXPECT_EQ(std::get<std::string>(refused), "'--check-up' goes with neither '--practice' nor '--start'");
+    }
+}

@@ -109,6 +109,39 @@ TEST(RecordReading, a_byte_order_mark_lone_cr_line_ends_and_later_formats_read_w
               "file1: line 3 skipped: no format number\n");
 }
 
+TEST(RecordReading, a_line_longer_than_any_row_is_skipped_and_the_lines_around_it_are_read) {
+    const std::string start = lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}});
+    const std::string end = end_line("r1", "Ann", 1, 1);
+    const std::string endless(200000, 'x');  // over several of the reader's pieces
+    const std::pair<std::string, std::string> cases[] = {
+        {start + endless + "\r\n" + end, "file1: line 3 skipped: longer than 65536 bytes\n"},
+        {start + end + endless, "file1: line 4 skipped: longer than 65536 bytes\n"},
+        {start + endless + "\r" + endless + "\n" + end,
+         "file1: line 3 skipped: longer than 65536 bytes\nfile1: line 4 skipped: longer than 65536 bytes\n"},
+        // as long as a line may be: read, and then damaged for what it holds
+        {start + std::string(65536, 'x') + "\r\n" + end, "file1: line 3 skipped: no format number\n"},
+    };
+    for (const auto& [file, notes] : cases) {
+        SCOPED_TRACE(notes);
+        const Read read = summary_of({file});
+        EXPECT_EQ(read.notes, notes);
+        EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n");
+    }
+}
+
+TEST(RecordReading, a_runs_line_in_the_summary_is_never_cut) {
+    // A screen's name may be as long as its row: the line keeps all of it, and its line end.
+    lesson::EndRow row;
+    row.started = "2026-12-22T09:00:00+01:00";
+    row.pupil = "Ann";
+    row.run = "r1";
+    row.how = lesson::HowEnded::escape;
+    row.screen = "ask_" + std::string(300, 'x');
+    const Read read = summary_of({lesson::header_line() + lesson::row_line(row)});
+    EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    0 of 0        -  left by ESC at the " +
+                              std::string(300, 'x') + "\n");
+}
+
 TEST(RecordReading, rows_seen_in_two_files_count_once) {
     // The desktop's file holds Ann's run up to question 2; a download from the browser holds
     // the same run whole, then Ben's.
@@ -151,9 +184,53 @@ TEST(RecordReading, a_folder_gives_its_csv_files_by_name) {
     for (const char* name : {"ben.csv", "ann.csv", "notes.txt"}) std::ofstream(folder.path / name) << "";
     fs::create_directory(folder.path / "old.csv");
     const std::string single = (folder.path / "notes.txt").string();
-    EXPECT_EQ(lesson::record_files({folder.path.string(), single, "missing.csv"}),
-              (std::vector<std::string>{(folder.path / "ann.csv").string(),
-                                        (folder.path / "ben.csv").string(), single, "missing.csv"}));
+    // Each with whether it was found in a folder (true) or named (false).
+    std::vector<std::pair<std::string, bool>> found;
+    for (const auto& [path, in_folder] : lesson::record_files({folder.path.string(), single, "missing.csv"}))
+        found.emplace_back(path, in_folder);
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, bool>>{{(folder.path / "ann.csv").string(), true},
+                                                                {(folder.path / "ben.csv").string(), true},
+                                                                {single, false},
+                                                                {"missing.csv", false}}));
+}
+
+TEST(RecordReading, a_start_with_no_display_is_no_run_of_the_pupils_and_is_counted_apart) {
+    lesson::EndRow no_display;
+    no_display.started = "2026-12-22T09:10:00+01:00";
+    no_display.pupil = "Ann";
+    no_display.how = lesson::HowEnded::no_display;
+    const auto no_display_start = [&no_display](const std::string& run, const std::string& pupil) {
+        lesson::EndRow row = no_display;
+        row.run = run;
+        row.pupil = pupil;
+        return lesson::row_line(row);
+    };
+    const std::string with_a_run = lesson::header_line() + no_display_start("n1", "Ann") +
+                                   question_line("r1", "Ann", 1, {{"7", true}}) +
+                                   end_line("r1", "Ann", 1, 1) + no_display_start("n2", "Ben");
+    const Read read = summary_of({with_a_run});
+    EXPECT_EQ(read.notes, "");
+    EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n" +
+                              "\n2 starts found no display to show the lesson on and are not counted.\n");
+    EXPECT_EQ(summary_of({lesson::header_line() + no_display_start("n1", "Ann")}).table,
+              "No runs recorded yet.\n\n"
+              "1 start found no display to show the lesson on and is not counted.\n");
+
+    const std::string html = report_of({with_a_run});
+    EXPECT_NE(html.find("1 run of 1 pupil. 2 starts found no display to show the lesson on and are "
+                        "not counted."),
+              std::string::npos);
+    EXPECT_EQ(html.find("0 of 0"), std::string::npos);
+    EXPECT_EQ(html.find(">Ben<"), std::string::npos);
+}
+
+TEST(ResultsReport, an_empty_wrong_answer_shows_as_nothing_typed) {
+    const std::string html = report_of({lesson::header_line() +
+                                        question_line("a", "Ann", 1, {{"", false}}) +
+                                        question_line("b", "Ben", 1, {{"", false}})});
+    EXPECT_NE(html.find("<span class=\"nothing\">(nothing typed)</span> <span class=\"times\">× 2</span>"),
+              std::string::npos);
+    EXPECT_EQ(html.find("<span class=\"answer\"></span>"), std::string::npos);
 }
 
 TEST(ResultsReport, shows_names_and_answers_as_text_and_loads_nothing) {
@@ -167,6 +244,27 @@ TEST(ResultsReport, shows_names_and_answers_as_text_and_loads_nothing) {
     // Neither the record's texts nor the report itself bring markup, a script or a load.
     for (const char* absent : {"<b>", "<script", "src=", "href=", "url(", "@import", "http"})
         EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+}
+
+TEST(ResultsReport, direction_controls_in_an_answer_reorder_nothing_beside_it) {
+    // Each answer stands in an isolate of its own (<bdi>), inside which its own controls are
+    // balanced: a stray PDI, which would close the isolate early, goes; what it opens is closed.
+    const std::pair<std::string, std::string> cases[] = {
+        {"3\u202e/4", "3\u202e/4"},                    // an override the isolate's end closes
+        {"\u2067ab", "\u2067ab\u2069"},              // an isolate of its own, closed
+        {"x\u2069\u202ey", "x\u202ey"},              // a stray PDI left out
+        {"\u2068a\u2069\u2069b", "\u2068a\u2069b"},  // its own PDI kept, the stray one not
+        {"a\u2029b", "a\ufffdb"},                     // a paragraph separator would end it
+    };
+    for (const auto& [answer, shown] : cases) {
+        SCOPED_TRACE(testing::PrintToString(answer));
+        const std::string html = report_of({lesson::header_line() +
+                                            question_line("r1", "Ann", 1, {{answer, false}})});
+        EXPECT_NE(html.find("<bdi class=\"answer\">" + shown + "</bdi> <span class=\"times\">× 1</span>"),
+                  std::string::npos);
+        // The sum the question set stands apart in the same way.
+        EXPECT_NE(html.find("1 <bdi class=\"sum\">6 2/5 - 2 3/5</bdi>"), std::string::npos);
+    }
 }
 
 TEST(ResultsReport, the_grid_counts_each_stages_slips_and_lists_the_wrong_answers) {
@@ -194,8 +292,8 @@ TEST(ResultsReport, the_grid_counts_each_stages_slips_and_lists_the_wrong_answer
     EXPECT_EQ(cell(2, 1), "0 of 1");
     EXPECT_EQ(cell(2, 2), "0 of 1");
     EXPECT_EQ(cell(1, 3), "none");
-    EXPECT_NE(html.find("<span class=\"answer\">8</span> <span class=\"times\">× 2</span>, "
-                        "<span class=\"answer\">6</span> <span class=\"times\">× 1</span>"),
+    EXPECT_NE(html.find("<bdi class=\"answer\">8</bdi> <span class=\"times\">× 2</span>, "
+                        "<bdi class=\"answer\">6</bdi> <span class=\"times\">× 1</span>"),
               std::string::npos);
     EXPECT_EQ(html.find(">99<"), std::string::npos);
     // Each pupil's runs, as the summary counts them.
@@ -228,12 +326,16 @@ TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files
         SCOPED_TRACE(program);
         const std::string report = (folder.path / "report.html").string();
         fs::remove(report);
-        const std::string command = std::string("'") + program + "' --output '" + report +
+        // Under a umask that would let others read a new file.
+        const std::string command = std::string("umask 022; '") + program + "' --output '" + report +
                                     "' --results-report -- " + q + "/class' " + q + "/download.csv'";
         EXPECT_EQ(std::system(command.c_str()), 0);
         const std::string html = testing_support::file_text(report);
         EXPECT_NE(html.find("2 runs of 2 pupils."), std::string::npos);
-        EXPECT_FALSE(fs::exists(report + ".part"));
+        // Nothing else is left beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 3);
+        EXPECT_EQ(fs::status(report).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
     }
     struct Case {
         std::string arguments;
@@ -245,7 +347,7 @@ TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files
         {"--results-summary " + q + "/class' " + q + "/none.csv'", 4,
          "lesson: cannot read the results file " + folder.path.string() + "/none.csv"},
         {"--results-report " + q + "/class' --output " + q + "/none/r.html'", 3,
-         "lesson: cannot write the report " + folder.path.string() + "/none/r.html.part"},
+         "lesson: cannot write the report " + folder.path.string() + "/none/r.html (No such file or directory)\n"},
         {"--output r.html", 2, "lesson: option '--output' is for '--results-report'"},
         {"--results-summary a.csv --results-report b.csv", 2,
          "lesson: options '--results-summary' and '--results-report' exclude each other"},

@@ -39,4 +39,12 @@ void report_practice_set_diagnosed(const std::vector<std::string>& names) {
     for (ProgressListener* listener : listeners) listener->practice_set_diagnosed(names);
 }
 
+void report_check_up_started() {
+    for (ProgressListener* listener : listeners) listener->check_up_started();
+}
+
+void report_check_up_scored(const std::vector<double>& skills) {
+    for (ProgressListener* listener : listeners) listener->check_up_scored(skills);
+}
+
 }  // namespace toolkit

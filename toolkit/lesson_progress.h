@@ -30,6 +30,10 @@ public:
                                       int /*questions*/) {}
     // The slips diagnosed and not cleared when a practice set ends.
     virtual void practice_set_diagnosed(const std::vector<std::string>& /*names*/) {}
+    // A check-up instead of the lesson starts; when its last item is answered, the chance of
+    // each skill that its marks give.
+    virtual void check_up_started() {}
+    virtual void check_up_scored(const std::vector<double>& /*skills*/) {}
 };
 
 // Listeners are told in the order they were added (the record, a page's screen reader
@@ -42,5 +46,7 @@ void report_question_marked(bool correct);
 void report_second_try_judged(int stage, const std::string& answer, bool right);
 void report_practice_set_started(std::uint32_t seed, int lowest, int highest, int questions);
 void report_practice_set_diagnosed(const std::vector<std::string>& names);
+void report_check_up_started();
+void report_check_up_scored(const std::vector<double>& skills);
 
 }  // namespace toolkit
