@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -174,6 +175,11 @@ void outtextxy(int x, int y, const char* text) {
 int textheight(const char*) {
     if (stroke_font_in_force()) return toolkit::stroke_text_height(surface().size);
     return toolkit::bitmap_glyph_size * bitmap_scale();
+}
+
+int textwidth(const char* text) {
+    if (auto* stroke_text = stroke_font_in_force()) return stroke_text->width(text, surface().size);
+    return toolkit::bitmap_glyph_size * bitmap_scale() * static_cast<int>(std::strlen(text));
 }
 
 void line(int x1, int y1, int x2, int y2) {

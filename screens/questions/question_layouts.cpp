@@ -22,8 +22,6 @@ std::span<const LessonLayout> lesson_layouts() {
           .typed_numerator_x = 415,
           .result_whole = {375, 308},
           .result_bar_colour = LIGHTGREEN,
-          .mixed_number_prompt = "Simplify your MIXED NUMBER ANSWER.",
-          .mixed_number_column = 60,
           .equals = {450, 315},
           .simplified_whole = {490, 308},
           .simplified_numerator = {512, 308},
