@@ -83,7 +83,6 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     if (const auto* error = std::get_if<std::string>(&practice)) return *error;
     lesson.practice = std::get<std::optional<PracticeSettings>>(practice);
     if (lesson.practice && given.has("start")) return std::string("'--practice' and '--start' exclude each other");
-    if (lesson.practice) lesson.record.seed = lesson.practice->seed;
     lesson.check_up = given.has(check_up_option.name);
     if (lesson.check_up && (lesson.practice || given.has("start")))
         return std::string("'--check-up' goes with neither '--practice' nor '--start'");

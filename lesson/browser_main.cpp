@@ -29,8 +29,7 @@ int main() {
     if (resume) lesson::count_on_from(*resume);
     const lesson::RecordSettings record{
         .path = platform::open_page_record(lesson::header_line(), lesson::results_format),
-        .pupil = start.pupil,
-        .seed = practice_seed};
+        .pupil = start.pupil};
     const lesson::SystemClock system_clock;
     const lesson::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
     const bool clock_fixed = lesson::is_start_time(start.clock);

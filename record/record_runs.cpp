@@ -124,6 +124,13 @@ RecordFileOpened open_record_file(const RecordFile& file) {
     return {-1, no_plain_file(status.st_mode), true};
 }
 
+void count_slip(std::vector<SlipCount>& counts, const std::string& name, int times) {
+    const auto found = std::find_if(counts.begin(), counts.end(),
+                                    [&name](const SlipCount& count) { return count.name == name; });
+    if (found == counts.end()) counts.push_back({name, times});
+    else found->times += times;
+}
+
 // "ask_question_4" as "question 4", "show_title" as "the title".
 std::string screen_label(const std::string& routine) {
     std::string label = routine;
@@ -148,6 +155,25 @@ std::vector<PupilRuns> runs_by_pupil(const RecordRuns& runs) {
         (run.check_up ? pupil.check_ups : run.practice ? pupil.practice : pupil.lessons).push_back(&run);
     }
     return pupils;
+}
+
+std::vector<SlipCount> slips_seen(const PupilRuns& pupil) {
+    std::vector<SlipCount> seen;
+    for (const auto* runs : {&pupil.lessons, &pupil.practice, &pupil.check_ups})
+        for (const RecordedRun* run : *runs)
+            for (const SlipCount& slip : run->slips) count_slip(seen, slip.name, slip.times);
+    return seen;
+}
+
+std::vector<SlipCount> diagnosed_slips(const PupilRuns& pupil) {
+    std::vector<SlipCount> diagnosed;
+    for (const RecordedRun* run : pupil.practice)
+        if (run->end)
+            for (const std::string& name : run->end->diagnosed) count_slip(diagnosed, name, 0);
+    for (const SlipCount& slip : slips_seen(pupil))
+        for (SlipCount& count : diagnosed)
+            if (count.name == slip.name) count.times = slip.times;
+    return diagnosed;
 }
 
 long starts_without_a_screen(const RecordRuns& runs) {
@@ -278,11 +304,13 @@ void RecordRuns::add_row(std::string_view line, long line_number, const std::str
             ++run.tried;
             if (*question->counted_correct) ++run.correct;
         }
+        for (const Slip& slip : question->slips) count_slip(run.slips, slip.name, 1);
         if (question_seen_) question_seen_(*question);
     } else if (const auto* end = std::get_if<EndRow>(&row)) {
         RecordedRun& run = run_of(*end);
         if (run.end) return;
-        run.end = RunEnd{end->how, end->screen, end->tried, end->correct, end->seed, end->skills};
+        run.end = RunEnd{end->how,  end->screen, end->tried, end->correct,
+                         end->seed, end->skills, end->diagnosed};
         run.practice = run.practice || end->seed.has_value();
         run.check_up = run.check_up || !end->skills.empty() || end->screen.find("check_up") != std::string::npos;
     }

@@ -25,6 +25,13 @@ struct RunEnd {
     int correct = 0;
     std::optional<std::uint32_t> seed;
     std::vector<double> skills;  // a finished check-up's
+    std::vector<std::string> diagnosed;  // the slips a practice set diagnosed and did not clear
+};
+
+// A slip's name and how many times it was seen (each stage's first try once).
+struct SlipCount {
+    std::string name;
+    int times = 0;
 };
 
 struct RecordedRun {
@@ -40,6 +47,7 @@ struct RecordedRun {
     std::optional<RunEnd> end;
     int last_question = 0;
     std::vector<bool> questions_seen;  // by question number
+    std::vector<SlipCount> slips;      // named in its question rows, in the order first seen
 
     // The score its end row says, or the one its question rows tell so far.
     int score_tried() const;
@@ -108,6 +116,13 @@ long shown_runs(const RecordRuns& runs);
 long starts_without_a_screen(const RecordRuns& runs);
 // "2 starts found no display and are not counted." for such starts, or empty when none.
 std::string starts_without_a_screen_note(const RecordRuns& runs);
+
+// Every slip named in a pupil's runs of every kind, in the order first seen, with
+// how often each was seen.
+std::vector<SlipCount> slips_seen(const PupilRuns& pupil);
+// The slips diagnosed in any of a pupil's practice sets, in the order first diagnosed, each
+// with how often it was seen over all their runs.
+std::vector<SlipCount> diagnosed_slips(const PupilRuns& pupil);
 
 // The score a run ended with, or the one its question rows tell so far: "8 of 10", and its
 // percentage (none when nothing was tried) as the score screen counts it.

@@ -10,9 +10,11 @@
 
 #include "record/check_up_views.h"
 #include "record/output_file.h"
+#include "record/slip_advice.h"
 #include "toolkit/exit_status.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/program_name.h"
+#include "tutor/slip_rules.h"
 
 namespace lesson {
 
@@ -89,6 +91,9 @@ td.score, td.percent, .grid td { text-align: right; font-variant-numeric: tabula
 svg { display: block; margin: 0.5em 0; }
 .note, .nothing { color: #555; }
 .skills td { min-width: 7em; } .probability { font-size: 0.85em; opacity: 0.8; }
+.slips td { text-align: right; font-variant-numeric: tabular-nums; }
+.slips td.diagnosed { background: #f8d7d7; font-weight: bold; }
+.slips th.slip { font-family: monospace; font-weight: normal; }
 )";
 
 // A typed answer as it was typed; Enter alone shows as such, not as an empty box.
@@ -167,6 +172,70 @@ void write_runs_table(const std::vector<const RecordedRun*>& runs, const char* k
     html << "</tbody>\n</table>\n";
 }
 
+// Under a pupil, each slip their practice sets diagnosed and what to teach again for it.
+void write_teach_again(const PupilRuns& pupil, std::ostream& html) {
+    const std::vector<SlipCount> diagnosed = diagnosed_slips(pupil);
+    if (diagnosed.empty()) return;
+    html << "<h3>To teach again</h3>\n<ul class=\"teach-again\">\n";
+    for (const SlipCount& slip : diagnosed)
+        html << "<li><span class=\"answer\">" << escaped(slip.name) << "</span> (seen " << slip.times
+             << (slip.times == 1 ? " time" : " times") << "): " << escaped(teach_again(slip.name))
+             << "</li>\n";
+    html << "</ul>\n";
+}
+
+// The slips' names as columns: the table's in its order, then any other the record names.
+std::vector<std::string> slip_columns(const std::vector<std::vector<SlipCount>>& seen) {
+    std::vector<std::string> columns;
+    const auto add = [&columns](std::string_view name) {
+        if (std::find(columns.begin(), columns.end(), name) == columns.end()) columns.emplace_back(name);
+    };
+    const auto anyone_saw = [&seen](std::string_view name) {
+        return std::any_of(seen.begin(), seen.end(), [name](const std::vector<SlipCount>& slips) {
+            return std::any_of(slips.begin(), slips.end(),
+                               [name](const SlipCount& slip) { return slip.name == name; });
+        });
+    };
+    for (const std::string_view name : tutor::slip_names())
+        if (anyone_saw(name)) add(name);
+    for (const auto& slips : seen)
+        for (const SlipCount& slip : slips) add(slip.name);
+    return columns;
+}
+
+// The class's pupils by the slips named in their runs: how often each was seen, marked where
+// a practice set diagnosed it.
+void write_slips_by_pupil(const std::vector<PupilRuns>& pupils, std::ostream& html) {
+    html << "<section id=\"slips\">\n<h2>The class: slips by pupil</h2>\n"
+         << "<p class=\"note\">Each cell: how often the pupil's first try at a stage gave that "
+            "slip's answer, in lessons and practice sets; marked where a practice set diagnosed "
+            "it (seen on two questions and not cleared).</p>\n";
+    std::vector<std::vector<SlipCount>> seen;
+    for (const PupilRuns& pupil : pupils) seen.push_back(slips_seen(pupil));
+    const std::vector<std::string> columns = slip_columns(seen);
+    if (columns.empty()) {
+        html << "<p>No slips recorded yet.</p>\n</section>\n";
+        return;
+    }
+    html << "<table class=\"slips\">\n<thead><tr><th>pupil</th>";
+    for (const std::string& name : columns) html << "<th class=\"slip\">" << escaped(name) << "</th>";
+    html << "</tr></thead>\n<tbody>\n";
+    for (std::size_t i = 0; i < pupils.size(); ++i) {
+        const std::vector<SlipCount> diagnosed = diagnosed_slips(pupils[i]);
+        html << "<tr><th>" << escaped(pupils[i].pupil.empty() ? "(unnamed)" : pupils[i].pupil) << "</th>";
+        for (const std::string& name : columns) {
+            const auto named = [&name](const SlipCount& slip) { return slip.name == name; };
+            const auto count = std::find_if(seen[i].begin(), seen[i].end(), named);
+            const bool is_diagnosed = std::any_of(diagnosed.begin(), diagnosed.end(), named);
+            html << (is_diagnosed ? "<td class=\"diagnosed\">" : "<td>")
+                 << (count == seen[i].end() ? 0 : count->times) << (is_diagnosed ? " diagnosed" : "")
+                 << "</td>";
+        }
+        html << "</tr>\n";
+    }
+    html << "</tbody>\n</table>\n</section>\n";
+}
+
 void write_pupil(const PupilRuns& pupil, std::ostream& html) {
     html << "<section class=\"pupil\">\n<h2 class=\"name\">"
          << escaped(pupil.pupil.empty() ? "(unnamed)" : pupil.pupil) << "</h2>\n";
@@ -181,6 +250,7 @@ void write_pupil(const PupilRuns& pupil, std::ostream& html) {
         write_runs_table(pupil.practice, "practice", html);
     }
     write_pupil_check_ups(pupil.check_ups, html);
+    write_teach_again(pupil, html);
     html << "</section>\n";
 }
 
@@ -290,6 +360,7 @@ void ResultsReport::write(std::ostream& html) const {
     write_class_grid(html);
     write_wrong_answers(html);
     write_class_check_ups(pupils, html);
+    write_slips_by_pupil(pupils, html);
     html << "<h2 id=\"pupils\">Each pupil</h2>\n";
     if (pupils.empty()) html << "<p>No runs recorded yet.</p>\n";
     for (const PupilRuns& pupil : pupils) write_pupil(pupil, html);

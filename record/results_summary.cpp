@@ -29,6 +29,18 @@ void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& 
                             percent_text(*run), how_it_ended(*run));
 }
 
+// Under the pupil's tables, each slip their practice sets diagnosed with how often it was seen.
+void write_diagnosed_slips(const PupilRuns& pupil, const std::string& name, std::ostream& table) {
+    const std::vector<SlipCount> slips = diagnosed_slips(pupil);
+    if (slips.empty()) return;
+    table << "\n" << name << ": slips diagnosed\n";
+    for (const SlipCount& slip : slips) {
+        std::string column = slip.name;  // a name from the file may be of any length
+        if (column.size() < 20) column.resize(20, ' ');
+        table << "  " << column << "  seen " << slip.times << (slip.times == 1 ? " time\n" : " times\n");
+    }
+}
+
 }  // namespace
 
 void write_results_summary(const RecordRuns& runs, std::ostream& table) {
@@ -44,6 +56,7 @@ void write_results_summary(const RecordRuns& runs, std::ostream& table) {
         if (!pupil.practice.empty()) write_runs(pupil.practice, name + ": practice", table);
         if (!pupil.check_ups.empty() && !(pupil.lessons.empty() && pupil.practice.empty())) table << "\n";
         write_check_up_summary(pupil.check_ups, name + ": check-ups", table);
+        write_diagnosed_slips(pupil, name, table);
     }
     if (const std::string note = starts_without_a_screen_note(runs); !note.empty())
         table << "\n" << note << "\n";

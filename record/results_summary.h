@@ -1,6 +1,7 @@
 #pragma once
 // The teacher's view of the results record: per pupil, each run's date, score and how it
-// ended, as a plain table; practice sets in a table of their own after the lessons.
+// ended, as a plain table; practice sets in a table of their own after the lessons, then the
+// slips their practice sets diagnosed, with how often each was seen.
 #include <iosfwd>
 #include <string>
 #include <vector>

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "record/results_report.h"
 #include "record/results_rows.h"
 #include "record/results_summary.h"
+#include "record/slip_advice.h"
+#include "tutor/slip_rules.h"
 #include "support/lesson_program_run.h"
 #include "support/temp_folder.h"
 
@@ -24,7 +27,8 @@ using testing_support::TempFolder;
 
 // A question row of run `run`, its stages' answers given with whether each was right.
 std::string question_line(const std::string& run, const std::string& pupil, int question,
-                          std::vector<std::pair<std::string, bool>> stages, bool practice = false) {
+                          std::vector<std::pair<std::string, bool>> stages, bool practice = false,
+                          std::vector<lesson::Slip> slips = {}) {
     lesson::QuestionRow row;
     row.started = "2026-12-22T09:00:00+01:00";
     row.pupil = pupil;
@@ -38,11 +42,13 @@ std::string question_line(const std::string& run, const std::string& pupil, int 
         all_right = all_right && stages[i].second;
     }
     row.counted_correct = all_right;
+    row.slips = std::move(slips);
     return lesson::row_line(row);
 }
 
 std::string end_line(const std::string& run, const std::string& pupil, int tried, int correct,
-                     std::optional<std::uint32_t> seed = std::nullopt) {
+                     std::optional<std::uint32_t> seed = std::nullopt,
+                     std::vector<std::string> diagnosed = {}) {
     lesson::EndRow row;
     row.started = "2026-12-22T09:00:00+01:00";
     row.pupil = pupil;
@@ -51,6 +57,7 @@ std::string end_line(const std::string& run, const std::string& pupil, int tried
     row.tried = tried;
     row.correct = correct;
     row.seed = seed;
+    row.diagnosed = std::move(diagnosed);
     return lesson::row_line(row);
 }
 
@@ -179,6 +186,40 @@ TEST(RecordReading, practice_sets_are_shown_apart_from_lessons) {
                   "  2026-12-22  09:00    1 of 1     100%  no end recorded, last at question 1\n");
 }
 
+// Ann slips by borrowing ten in a lesson and in two sets, the first of which diagnoses it;
+// the second diagnoses the borrowed whole not taken. Ben slips once and has nothing diagnosed.
+std::string slipping_pupils() {
+    using lesson::Slip;
+    const Slip borrowed_ten{1, "borrowed-ten"}, whole_not_reduced{3, "whole-not-reduced"};
+    return lesson::header_line() +
+           question_line("lesson", "Ann", 1, {{"12", false}}, false, {borrowed_ten}) +
+           end_line("lesson", "Ann", 1, 0) +
+           question_line("set-1", "Ann", 1, {{"12", false}}, true, {borrowed_ten}) +
+           question_line("set-1", "Ann", 2, {{"13", false}}, true, {borrowed_ten}) +
+           end_line("set-1", "Ann", 2, 0, 5, {"borrowed-ten"}) +
+           question_line("set-2", "Ann", 1, {{"7", true}, {"4/5", true}, {"4", false}}, true,
+                         {whole_not_reduced}) +
+           question_line("set-2", "Ann", 2, {{"0", false}}, true, {{1, "unknown"}, whole_not_reduced}) +
+           end_line("set-2", "Ann", 2, 0, 6, {"whole-not-reduced"}) +
+           question_line("ben-set", "Ben", 1, {{"12", false}}, true, {borrowed_ten}) +
+           end_line("ben-set", "Ben", 1, 0, 7);
+}
+
+TEST(RecordReading, each_pupils_diagnosed_slips_follow_their_tables_with_how_often_each_was_seen) {
+    const Read read = summary_of({slipping_pupils()});
+    EXPECT_EQ(read.notes, "");
+    const std::string ann_sets = "  2026-12-22  09:00    0 of 2       0%  finished (seed 5)\n"
+                                 "  2026-12-22  09:00    0 of 2       0%  finished (seed 6)\n";
+    EXPECT_EQ(read.table,
+              "Ann\n" + columns + "  2026-12-22  09:00    0 of 1       0%  finished\n" +
+                  "\nAnn: practice\n" + columns + ann_sets +
+                  "\nAnn: slips diagnosed\n"
+                  "  borrowed-ten          seen 3 times\n"
+                  "  whole-not-reduced     seen 2 times\n"
+                  "\nBen: practice\n" + columns +
+                  "  2026-12-22  09:00    0 of 1       0%  finished (seed 7)\n");
+}
+
 TEST(RecordReading, a_folder_gives_its_csv_files_by_name) {
     TempFolder folder;
     for (const char* name : {"ben.csv", "ann.csv", "notes.txt"}) std::ofstream(folder.path / name) << "";
@@ -236,14 +277,60 @@ TEST(ResultsReport, an_empty_wrong_answer_shows_as_nothing_typed) {
 TEST(ResultsReport, shows_names_and_answers_as_text_and_loads_nothing) {
     const std::string hostile = "<b>Ann</b> & \"Co\" 'x'";
     const std::string answer = "<script>alert(1)</script>";
+    // A pupil with slips: their name stands in the slips' table and the advice too.
     const std::string html = report_of({lesson::header_line() +
-                                        question_line("r1", hostile, 1, {{answer, false}}) +
-                                        end_line("r1", hostile, 1, 0)});
+                                        question_line("r1", hostile, 1, {{answer, false}}, false,
+                                                      {{1, "borrowed-ten"}}) +
+                                        end_line("r1", hostile, 1, 0, 3, {"borrowed-ten"})});
     EXPECT_NE(html.find("&lt;b&gt;Ann&lt;/b&gt; &amp; &quot;Co&quot; &#39;x&#39;"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>&lt;b&gt;Ann&lt;/b&gt; &amp; &quot;Co&quot; &#39;x&#39;</th>"),
+              std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
     // Neither the record's texts nor the report itself bring markup, a script or a load.
     for (const char* absent : {"<b>", "<script", "src=", "href=", "url(", "@import", "http"})
         EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+}
+
+// The text of the report's element with `id`, from its start tag to the next section.
+std::string section_of(const std::string& html, const std::string& start) {
+    const auto from = html.find(start);
+    if (from == std::string::npos) return "";
+    return html.substr(from, html.find("</section>", from) - from);
+}
+
+TEST(ResultsReport, tables_the_pupils_by_their_slips_and_says_what_to_teach_each_again) {
+    const std::string html = report_of({slipping_pupils()});
+    const std::string grid = section_of(html, "<section id=\"slips\">");
+    // The table's names in its order, then what else the record names.
+    EXPECT_NE(grid.find("<th>pupil</th><th class=\"slip\">borrowed-ten</th>"
+                        "<th class=\"slip\">whole-not-reduced</th><th class=\"slip\">unknown</th></tr>"),
+              std::string::npos)
+        << grid;
+    EXPECT_NE(grid.find("<tr><th>Ann</th><td class=\"diagnosed\">3 diagnosed</td>"
+                        "<td class=\"diagnosed\">2 diagnosed</td><td>1</td></tr>"),
+              std::string::npos)
+        << grid;
+    EXPECT_NE(grid.find("<tr><th>Ben</th><td>1</td><td>0</td><td>0</td></tr>"), std::string::npos) << grid;
+
+    const std::string ann = section_of(html, "<h2 class=\"name\">Ann</h2>");
+    EXPECT_NE(ann.find("<h3>To teach again</h3>"), std::string::npos) << ann;
+    EXPECT_NE(ann.find("<span class=\"answer\">borrowed-ten</span> (seen 3 times): " +
+                       std::string(lesson::teach_again("borrowed-ten"))),
+              std::string::npos)
+        << ann;
+    EXPECT_NE(ann.find("whole-not-reduced</span> (seen 2 times)"), std::string::npos);
+    EXPECT_EQ(section_of(html, "<h2 class=\"name\">Ben</h2>").find("To teach again"), std::string::npos);
+
+    EXPECT_NE(report_of({lesson::header_line()}).find("No slips recorded yet."), std::string::npos);
+}
+
+TEST(ResultsReport, every_named_slip_has_words_of_its_own_to_teach_it_again) {
+    const std::string_view general = lesson::teach_again("a name the lesson does not know");
+    std::set<std::string_view> words;
+    for (const std::string_view name : tutor::slip_names()) {
+        EXPECT_NE(lesson::teach_again(name), general) << name;
+        EXPECT_TRUE(words.insert(lesson::teach_again(name)).second) << name;
+    }
 }
 
 TEST(ResultsReport, direction_controls_in_an_answer_reorder_nothing_beside_it) {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "record/results_clock.h"
+#include "record/results_file.h"
+#include "record/results_record.h"
 #include "record/results_rows.h"
 #include "support/answer_keys.h"
 #include "support/python_csv.h"
@@ -99,17 +102,19 @@ TEST(ResultsRecord, the_all_right_path_has_a_row_per_question_and_an_end_row) {
     }));
 }
 
-TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
-    // Question 2 has four stages; the wrong answer is the right one with a space after it.
+TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there_and_is_named) {
+    // Question 2 has four stages; the wrong answer is the right one with a space after it,
+    // which the lesson takes exactly and no slip gives.
     const std::string row = "3,2026-12-22T10:00:00+01:00,,question,2,";
-    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8," + format_3_columns;
+    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8,,";
     const std::string end = "3,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
     const std::string end_end = "," + run_name + ",," + format_3_columns;
     const std::vector<std::string> expected[] = {
-        {row + "\"11 \",wrong,,,,,,,no" + row_end, end + "2" + end_end},
-        {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end, end + "8" + end_end},
-        {row + "11,right,6/8,right,\"1 \",wrong,,,no" + row_end, end + "10" + end_end},
-        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no" + row_end, end + "11" + end_end},
+        {row + "\"11 \",wrong,,,,,,,no" + row_end + "1:unknown,,,,,", end + "2" + end_end},
+        {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end + "2:unknown,,,,,", end + "8" + end_end},
+        {row + "11,right,6/8,right,\"1 \",wrong,,,no" + row_end + "3:unknown,,,,,", end + "10" + end_end},
+        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no" + row_end + "4:unknown,,,,,",
+         end + "11" + end_end},
     };
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage + 1);
@@ -119,6 +124,60 @@ TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
         EXPECT_EQ(std::vector<std::string>(recorded.lines.begin() + 1, recorded.lines.end()),
                   expected[stage]);
     }
+    // A wrong procedure's answer is named in the row, the screens unchanged: 5 3/8 - 3 5/8
+    // borrowing ten gives 13; 2 wholes left is the borrowed whole not taken; 1 6/8 is equal
+    // but not in lowest terms.
+    const std::pair<std::string, std::string> named[] = {
+        {"13\n", "1:borrowed-ten"},
+        {"11\n6/8\n2\n", "3:whole-not-reduced"},
+        {"11\n6/8\n1\n1 6/8\n", "4:not-lowest-terms"},
+    };
+    for (const auto& [answers, slips] : named) {
+        const auto recorded = run_recorded(answers + "k", "--screen ask_question_2");
+        ASSERT_EQ(recorded.lines.size(), 3u);
+        EXPECT_NE(recorded.lines[1].find(",5 3/8 - 3 5/8,," + slips + ",,,,,"), std::string::npos)
+            << recorded.lines[1];
+    }
+}
+
+TEST(ResultsRecord, a_practice_set_fills_its_rows_slips_and_second_tries_and_what_repeats_it) {
+    testing_support::TempFolder folder;
+    const fs::path path = folder.path / "results.csv";
+    {
+        lesson::AppendOnlyFile file(path.string(), lesson::header_line(), "test");
+        const lesson::FixedClock clock("2026-12-22T10:00:00+01:00", [] { return 0LL; });
+        lesson::ResultsRecord record(file, clock, "Ann");
+        record.practice_set_started(7, 4, 9, 10);
+        // 6 3/8 - 2 5/8: borrowing ten gives 13 (blanks around it do not count in practice),
+        // then one more try; at stage 3, 4 is the borrowed whole not taken.
+        record.screen_started({"ask_practice_question", 1, "6 3/8 - 2 5/8"});
+        record.stage_judged(" 13", false);
+        record.second_try_judged(1, "11", true);
+        record.stage_judged("6/8", true);
+        record.stage_judged("4", false);
+        record.second_try_judged(3, "5;%", false);
+        record.question_marked(false);
+        record.practice_set_diagnosed({"borrowed-ten"});
+        record.screen_started({"ask_practice_question", 2, "5 1/7 - 2 4/7"});
+        record.stage_judged("8", true);
+        record.question_marked(true);
+        record.practice_set_diagnosed({"borrowed-ten", "whole-not-reduced"});
+        record.finish(0, toolkit::Leaving::not_left);
+    }
+    const auto lines = record_lines(path);
+    ASSERT_EQ(lines.size(), 4u);
+    const auto first = std::get<lesson::QuestionRow>(lesson::read_row(lines[1]));
+    EXPECT_EQ(first.kind, lesson::RowKind::practice);
+    EXPECT_EQ(first.slips, (std::vector<lesson::Slip>{{1, "borrowed-ten"}, {3, "whole-not-reduced"}}));
+    EXPECT_EQ(first.second_tries, (std::vector<lesson::SecondTry>{{1, "11", true}, {3, "5;%", false}}));
+    const auto second = std::get<lesson::QuestionRow>(lesson::read_row(lines[2]));
+    EXPECT_TRUE(second.slips.empty());
+    EXPECT_TRUE(second.second_tries.empty());
+    const auto end = std::get<lesson::EndRow>(lesson::read_row(lines[3]));
+    EXPECT_EQ(end.seed, 7u);
+    EXPECT_EQ(end.denominators, std::make_pair(4, 9));
+    EXPECT_EQ(end.questions, 10);
+    EXPECT_EQ(end.diagnosed, (std::vector<std::string>{"borrowed-ten", "whole-not-reduced"}));
 }
 
 TEST(ResultsRecord, a_run_left_halfway_keeps_the_rows_so_far_and_says_where_it_ended) {

@@ -113,7 +113,8 @@
       if (question > 0) platform.questionStarted(question);
     },
     tally: (tally) => platform.tally(tally),
-    stageJudged: (answer) => platform.stageJudged(answer),
+    stageJudged: (answer, right, slips) => platform.stageJudged(answer, slips),
+    secondTryJudged: (answer) => platform.stageJudged(answer, ''),
     // Saved once the lesson next waits: the record writes the row after the page is told.
     questionMarked(correct) {
       platform.questionMarked(correct);

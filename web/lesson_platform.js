@@ -80,6 +80,12 @@ const scormVersions = [
   },
 ];
 
+// An answer as the learner response holds it: as typed, then the names of a practice
+// stage's slips ("borrowed-ten;no-borrow", or '' for none) in brackets.
+function answerWithSlips(answer, slips) {
+  return slips ? `${answer} (${slips.replaceAll(';', '; ')})` : answer;
+}
+
 // At most `length` characters (code points, so that no character is cut in two).
 function cutText(text, length) {
   return Array.from(text).slice(0, length).join('');
@@ -208,8 +214,9 @@ class LessonPlatform {
     this.question = { number, answers: [], startedAt: Date.now() };
   }
 
-  stageJudged(answer) {
-    this.question?.answers.push(answer);
+  // Each answer typed, a practice stage's one more try too, as it is typed.
+  stageJudged(answer, slips) {
+    this.question?.answers.push(answerWithSlips(answer, slips));
   }
 
   questionMarked(correct) {

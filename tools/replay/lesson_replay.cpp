@@ -79,7 +79,6 @@ int main(int argc, char** argv) {
     const auto& practice_set = std::get<std::optional<lesson::PracticeSettings>>(practice);
     if (practice_set && chosen_screen)
         return lesson::report_usage_error(program, "'--practice' and '--screen' exclude each other");
-    if (practice_set) std::get<lesson::RecordSettings>(record).seed = practice_set->seed;
     const bool check_up = given.has(lesson::check_up_option.name);
     if (check_up && (practice_set || chosen_screen))
         return lesson::report_usage_error(program, "'--check-up' goes with neither '--practice' nor '--screen'");

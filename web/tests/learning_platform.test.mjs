@@ -124,11 +124,11 @@ const shared = useBrowserAndFolder('lesson-platforms-', (folder) => {
 });
 
 // The launch page in a new host page, at the cover, and what drives the lesson in its frame.
-async function launch(context, name, start, given, { onCover = async () => {} } = {}) {
+async function launch(context, name, start, given, { onCover = async () => {}, run = '' } = {}) {
   const version = versions[name];
   const page = await context.newPage();
   const query = new URLSearchParams({
-    version: JSON.stringify(version), launch: `${name}/index.html?nowait&clock=${encodeURIComponent(start)}`,
+    version: JSON.stringify(version), launch: `${name}/index.html?nowait${run}&clock=${encodeURIComponent(start)}`,
     ...(given ? { given: JSON.stringify(given) } : {}),
   });
   await page.goto(`${shared.server.url}${name}-host.html?${query}`);
@@ -311,6 +311,20 @@ for (const name of Object.keys(versions)) {
 const setValues = (calls, pattern) => Object.fromEntries(calls.filter((call) => call.role === 'set' && pattern.test(call.values[0]))
   .map((call) => call.values));
 const gradeElements = /^cmi\.(core\.)?(score\.|lesson_status|completion_status|success_status)/;
+
+for (const name of Object.keys(versions)) {
+  test(`${name}: a practice question's response gives each answer as typed with its slips' names`, async () => {
+    const version = versions[name];
+    const context = await shared.browser.newContext();
+    // Seed 1 starts with 6 1/3 - 1 2/3: 11 borrows ten, 4 is the one more try, 2/3 is right
+    // and 0 wholes is no slip the tutor knows; the question then ends, and ESC at its pause.
+    const run = await launch(context, name, starts[0], version.given, { run: '&practice&seed=1' });
+    await leaveAfterQuestions(run, 1, ['11', '4', '2/3', '0']);
+    const responses = setValues(await platformCalls(run.page), /^cmi\.interactions\.0\.(student|learner)_response$/);
+    assert.deepEqual(Object.values(responses), [version.response(['11 (borrowed-ten)', '4', '2/3', '0 (unknown)'])]);
+    await context.close();
+  });
+}
 
 for (const name of Object.keys(versions)) {
   test(`${name}: a relaunch with entry=resume goes on at the next question, its interactions after the first launch's`, async () => {
