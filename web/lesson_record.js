@@ -19,6 +19,8 @@
 
 // A storage that never answers counts as missing, rather than holding up the lesson.
 const recordStorageTimeoutMs = 5000;
+// A write-out that finds another write came between merges and writes again, so many times.
+const mostSaveTries = 3;
 const unsavedRowsKey = 'fractions-lesson-unsaved-rows';
 const lineEnd = '\r\n';
 
@@ -93,6 +95,7 @@ class LessonRecord {
     this.leaving = false;
     this.format = null;  // the record's { header, format }, as the lesson gives them
     this.storedRows = new Set();  // the rows as the stored record last had them
+    this.storedStamp = 0;  // the stored record's time, as last read
   }
 
   // Mounts `folder` in a new module's file system and reads in what the browser keeps there,
@@ -125,12 +128,20 @@ class LessonRecord {
   // is (once cleared).
   save({ merging = true } = {}) {
     this.saving = this.saving.then(() => inTurn(async () => {
-      if (merging) this.takeStoredRows(await this.storedBytes());
-      this.touch();
-      const bytes = this.bytes();
-      if (await this.sync(false)) {
+      let stored = merging ? await this.storedBytes() : null;
+      for (let tries = 1; ; tries += 1) {
+        if (merging) this.takeStoredRows(stored);
+        this.touch();
+        const bytes = this.bytes();
+        if (!(await this.sync(false))) return;
+        // Read back before the turn ends: the storage may call a write done before it has
+        // committed it, and the reading waits for that, so that the next tab reads it; and what
+        // was stored, not what was meant, tells later which rows another tab cleared.
+        const back = await this.storedBytes();
         this.savedLength = bytes.length;
-        this.storedRows = new Set(recordRows(bytes));
+        this.storedRows = new Set(recordRows(back ?? bytes));
+        if (!merging || !back || sameBytes(back, bytes) || tries === mostSaveTries) return;
+        stored = back;  // another write came between: merge with it and write again
       }
     }));
     return this.saving;
@@ -146,7 +157,10 @@ class LessonRecord {
         IDBFS.getDB(folder, (failure, db) => {
           if (failure) return resolve(null);
           const store = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME);
-          IDBFS.loadRemoteEntry(store, this.path, (missing, entry) => resolve(missing ? null : entry?.contents ?? new Uint8Array()));
+          IDBFS.loadRemoteEntry(store, this.path, (missing, entry) => {
+            this.storedStamp = missing ? 0 : entry?.timestamp?.getTime?.() ?? 0;
+            resolve(missing ? null : entry?.contents ?? new Uint8Array());
+          });
         });
       } catch {
         resolve(null);  // storage blocked: the write-out says so
@@ -243,11 +257,13 @@ class LessonRecord {
   }
 
   // IndexedDB's copy is written only when the file's time differs from the one it keeps: two
-  // saves in one millisecond must differ all the same.
+  // saves in one millisecond must differ all the same, and so must this tab's save from
+  // another tab's that stored the record in the same millisecond (else this one would be
+  // skipped, and its rows taken later for rows another tab cleared).
   touch() {
     const { FS } = this.files;
     if (!FS.analyzePath(this.path).exists) return;
-    this.stamp = Math.max(Date.now(), this.stamp + 1);
+    this.stamp = Math.max(Date.now(), this.stamp + 1, this.storedStamp + 1);
     FS.utime(this.path, this.stamp, this.stamp);
   }
 
@@ -280,6 +296,10 @@ class LessonRecord {
     this.troubled = true;
     this.onTrouble();
   }
+}
+
+function sameBytes(a, b) {
+  return a.length === b.length && a.every((byte, at) => byte === b[at]);
 }
 
 // The record's rows, each a line without its end.
