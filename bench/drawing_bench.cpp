@@ -144,14 +144,14 @@ int main(int argc, char** argv) {
     // The flood fills: the lesson's first box (its outline 70 x 37) and the cleared surface.
     bench::add_figure({"flood fill, whole cleared surface", [] { floodfill(320, 240, WHITE); },
                        memset_name(surface_bytes), memset_of(surface_bytes),
-                       {Target::Kind::ratio_at_most, 20}, open_surface});
+                       {Target::Kind::ratio_at_most, 8}, open_surface});
     const auto open_with_box = [] {
         open_surface();
         rectangle(75, 52, 144, 88);
     };
     bench::add_figure({"flood fill, one 70 x 36 box", [] { floodfill(85, 74, WHITE); },
                        "bar of the same box", [] { bar(76, 53, 143, 87); },
-                       {Target::Kind::seconds_under, 2e-6}, open_with_box});
+                       {Target::Kind::ratio_at_most, 4}, open_with_box});
 
     add_drawing("bar, one 70 x 37 box", [] { bar(75, 52, 144, 88); });
     add_drawing("line, 640 x 480 diagonal", [] { line(0, 0, 639, 479); });
