@@ -165,8 +165,9 @@ int main(int argc, char** argv) {
         outtextxy(61, 95, "SUBTRACTING");
     });
 
-    // A frame's PNG, the lesson's frames in turn, against writing their raw bytes; the
-    // target is the whole lesson's frame budget (100 ms) shared among its frames.
+    // A frame's PNG, the lesson's frames in turn, against writing their raw bytes. The replay
+    // writes its frames on several threads: the budget of all of them (10 ms) is held by the
+    // replay's own figure, in bench/run.
     const std::string frame_path =
         (std::filesystem::temp_directory_path() / ("drawing-bench-" + std::to_string(getpid()) + ".png"))
             .string();
@@ -177,8 +178,7 @@ int main(int argc, char** argv) {
                                               tools::write_png_frame(path, frame);
                                           }),
                        "raw bytes to a new file",
-                       each_frame_in_turn(frames, frame_path, write_raw_frame),
-                       {Target::Kind::seconds_under, 0.1 / static_cast<double>(frames.size())}});
+                       each_frame_in_turn(frames, frame_path, write_raw_frame)});
 
     bench::add_figure({"whole lesson in process, all right", [] { run_whole_lesson(); },
                        memset_name(lesson.changed()), memset_of(lesson.changed()),
