@@ -37,6 +37,7 @@ int skip_border(const std::uint8_t* row, int from, int to, std::uint8_t border) 
 }
 
 // The last x at or before `from` whose pixel is the border colour; -1 when there is none.
+// memrchr is the GNU C library's (and the web build's): the search backwards memchr lacks.
 int border_before(const std::uint8_t* row, int from, std::uint8_t border) {
     // Most runs begin where the search began: test that pixel before calling.
     if (from < 0 || row[from] == border) return from;
