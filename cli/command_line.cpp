@@ -1,9 +1,7 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "toolkit/program_name.h"
@@ -182,20 +180,17 @@ std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int
         const std::string_view name = shown_name(program);
         const std::string text = parsed.help ? usage_text(program) : version_text(name);
         // A help text lost to a full disk or a closed pipe must not pass for one that was shown.
-        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF) {
-            std::fprintf(stderr, "%.*s: cannot write to standard output: %s\n",
-                         static_cast<int>(name.size()), name.data(), std::strerror(errno));
-            return output_failure_status;
-        }
-        return 0;
+        if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF)
+            return toolkit::report_unwritten_output();
+        return toolkit::success_status;
     }
     return std::move(parsed.options);
 }
 
 int report_usage_error(const ProgramSpec& program, const std::string& error) {
-    const std::string_view name = shown_name(program);
-    std::fprintf(stderr, "%.*s: %s\n%s", static_cast<int>(name.size()), name.data(), error.c_str(),
-                 usage_text(program).c_str());
+    std::string usage = usage_text(program);
+    usage.pop_back();  // its last line ending is the message's
+    toolkit::report_problem(error + "\n" + usage);
     return usage_status;
 }
 

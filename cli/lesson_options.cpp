@@ -21,6 +21,7 @@ constexpr OptionSpec options[] = {
     results_option,
     results_summary_option,
     practice_option,
+    check_up_option,
     questions_option,
     {seed_option_name, "N", "the practice set to run, 0 to 4294967295 (default: a new one each run)"},
     denominators_option,
@@ -82,7 +83,9 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     if (const auto* error = std::get_if<std::string>(&practice)) return *error;
     lesson.practice = std::get<std::optional<PracticeSettings>>(practice);
     if (lesson.practice && given.has("start")) return std::string("'--practice' and '--start' exclude each other");
-    if (lesson.practice) lesson.record.seed = lesson.practice->seed;
+    lesson.check_up = given.has(check_up_option.name);
+    if (lesson.check_up && (lesson.practice || given.has("start")))
+        return std::string("'--check-up' goes with neither '--practice' nor '--start'");
     return lesson;
 }
 

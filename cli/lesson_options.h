@@ -20,6 +20,8 @@ struct LessonOptions {
     RecordSettings record;
     // The practice set to run instead of the lesson, when asked.
     std::optional<PracticeSettings> practice;
+    // The check-up instead of the lesson.
+    bool check_up = false;
     // The summary or the report to make instead of running the lesson, when asked.
     RecordReading reading;
 };

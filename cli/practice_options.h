@@ -16,6 +16,8 @@ constexpr OptionSpec questions_option{"questions", "N",
                                       "the practice set's number of questions, 1 to 50 (default 10)"};
 constexpr OptionSpec denominators_option{
     "denominators", "A-B", "keep the practice set to denominators A to B, 3 <= A <= B <= 12 (default 3-12)"};
+constexpr OptionSpec check_up_option{
+    "check-up", "", "run the check-up's twenty questions instead of the lesson"};
 // --seed: each program says its own default.
 constexpr std::string_view seed_option_name = "seed";
 

@@ -23,7 +23,7 @@ std::variant<RecordSettings, std::string> record_settings(const CommandLine& giv
                                                           const RecordDefaults& defaults) {
     RecordSettings settings{given.value(results_option.name, defaults.path),
                             given.value(pupil_option.name, defaults.pupil), RecordPlace::own,
-                            defaults.path, std::nullopt};
+                            defaults.path};
     if (given.has(pupil_option.name)) {
         const std::string problem = pupil_name_problem(settings.pupil);
         if (!problem.empty()) return problem + " (--pupil)";

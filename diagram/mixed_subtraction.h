@@ -1,7 +1,9 @@
 #pragma once
 // A subtraction of mixed numbers that borrows a whole: W n/d - w m/d with n < m, and what the
 // steps of its working give. The questions are drawn and asked from these numbers.
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct MixedSubtraction {
     int whole = 0;                 // W
@@ -31,3 +33,5 @@ bool has_simplified_answer(const MixedSubtraction&);
 
 // "6 2/5 - 2 3/5": the sum as the record names it.
 std::string problem_text(const MixedSubtraction&);
+// The sum that problem_text() names as `text`, or nothing for any other text.
+std::optional<MixedSubtraction> problem_of_text(std::string_view text);

@@ -73,3 +73,7 @@ Cell whole_box(const QuestionLayout& layout, int k) {
     const int top = layout.box_top + k * layout.pitch;
     return {layout.box_left, top, layout.box_right, top + box_height};
 }
+
+Cell result_fraction(const QuestionLayout& layout) {
+    return {std::min(layout.result_numerator_x, layout.result_denominator_x), 310, 438, 354};
+}

@@ -42,8 +42,6 @@ struct QuestionLayout {
     int result_bar_colour = WHITE;
 
     int whole_difference_column = 40;
-    const char* mixed_number_prompt = "What is your MIXED NUMBER ANSWER?";
-    int mixed_number_column = 55;
     Point equals{449, 305}, simplified_whole{485, 307};
     Point simplified_numerator{514, 307}, simplified_denominator{514, 336};
     Segment simplified_bar{514, 332, 530, 332};
@@ -61,3 +59,5 @@ QuestionLayout derived_layout(const MixedSubtraction& sum);
 std::vector<Cell> borrowed_box_cells(const QuestionLayout&);
 // Box k of the column.
 Cell whole_box(const QuestionLayout&, int k);
+// Round the fraction left under the result bar, one or two digits over the denominator.
+Cell result_fraction(const QuestionLayout&);

@@ -93,6 +93,22 @@ std::vector<Cell> boxes_taken_away(const MixedSubtraction& sum, const QuestionLa
     return boxes;
 }
 
+std::vector<Cell> cells_left(const MixedSubtraction& sum, const QuestionLayout& layout) {
+    const std::vector<Cell> taken = cells_taken_away(sum, layout);
+    std::vector<Cell> left = borrowed_box_cells(layout);
+    left.insert(left.end(), layout.fraction_cells.begin(), layout.fraction_cells.end());
+    std::erase_if(left, [&taken](const Cell& cell) {
+        return std::find(taken.begin(), taken.end(), cell) != taken.end();
+    });
+    return left;
+}
+
+std::vector<Cell> wholes_left(const MixedSubtraction& sum, const QuestionLayout& layout) {
+    std::vector<Cell> boxes;
+    for (int k = 1; k < sum.whole - sum.subtrahend_whole; ++k) boxes.push_back(whole_box(layout, k));
+    return boxes;
+}
+
 StandingPicture::StandingPicture(const MixedSubtraction& sum, const QuestionLayout& layout)
     : standing_(borrowed_box_cells(layout)) {
     standing_.insert(standing_.end(), layout.fraction_cells.begin(), layout.fraction_cells.end());

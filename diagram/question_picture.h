@@ -17,6 +17,13 @@ std::vector<Cell> cells_taken_away(const MixedSubtraction&, const QuestionLayout
 // The w boxes the subtrahend's wholes take away, from the bottom of the column up.
 std::vector<Cell> boxes_taken_away(const MixedSubtraction&, const QuestionLayout&);
 
+// The n + d - m cells that stand once the subtrahend's fraction is taken away: the borrowed
+// box's, then the fraction cells, each row left to right.
+std::vector<Cell> cells_left(const MixedSubtraction&, const QuestionLayout&);
+// The W - 1 - w whole boxes that stand below the borrowed one once the subtrahend's wholes are
+// taken away, from the top down.
+std::vector<Cell> wholes_left(const MixedSubtraction&, const QuestionLayout&);
+
 // What of the minuend's picture still stands, so that an erase step blackens only the edges
 // that nothing standing shares.
 class StandingPicture {

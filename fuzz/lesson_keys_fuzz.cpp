@@ -11,7 +11,9 @@
 #include "platform/headless_backend.h"
 #include "support/screen_run.h"
 #include "toolkit/event_log.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_end.h"
+#include "toolkit/program_name.h"
 #include "toolkit/prompting.h"
 #include "toolkit/surface_setup.h"
 
@@ -25,8 +27,8 @@ std::size_t quoted_length(const std::string& quoted) {
     return length;
 }
 
-void fail(const char* what, const std::string& detail) {
-    std::fprintf(stderr, "%s: %s\n", what, detail.c_str());
+[[noreturn]] void fail(const std::string& what, const std::string& detail) {
+    toolkit::report_problem(what + ": " + detail);
     std::abort();
 }
 
@@ -45,7 +47,8 @@ public:
     }
 
     void check_end(int status) const {
-        if (status != 0 && status != 1) fail("status", std::to_string(status));
+        if (status != toolkit::success_status && status != toolkit::left_status)
+            fail("status", std::to_string(status));
         if (before_last_ != "closegraph" || last_ != "exit " + std::to_string(status))
             fail("the run did not end with closegraph and its exit", before_last_ + " / " + last_);
     }

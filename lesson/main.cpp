@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "cli/lesson_options.h"
+#include "lesson/check_up_sequence.h"
 #include "lesson/lesson_icon.h"
 #include "lesson/lesson_sequence.h"
 #include "lesson/practice_sequence.h"
 #include "platform/window/leave_signals.h"
 #include "platform/window/sdl_window_backend.h"
 #include "platform/window/single_lesson.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
 
@@ -23,17 +25,29 @@ std::vector<platform::WindowIcon> window_icons() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = lesson::read_lesson_options(argc, argv);
-    if (const int* status = std::get_if<int>(&options)) return *status;
-    const auto& chosen = std::get<lesson::LessonOptions>(options);
-    const std::string name(lesson::shown_name(lesson::lesson_program));
-    if (chosen.reading.kind != lesson::RecordReading::Kind::none)
-        return lesson::run_record_reading(name, chosen.reading);
-
+    // First of all, so that a run however soon it is left still ends with its end row.
     platform::catch_leave_signals();
-    if (platform::claim_the_lesson() == platform::LessonClaim::brought_forward) {
+    const auto options = lesson::read_lesson_options(argc, argv);
+    if (const int* status = std::get_if<int>(&options)) {
+        platform::release_leave_signals();
+        return *status;
+    }
+    const auto& chosen = std::get<lesson::LessonOptions>(options);
+    if (chosen.reading.kind != lesson::RecordReading::Kind::none) {
+        platform::release_leave_signals();
+        return lesson::run_record_reading(chosen.reading);
+    }
+
+    switch (platform::claim_the_lesson()) {
+    case platform::LessonClaim::ours: break;
+    case platform::LessonClaim::brought_forward:
         toolkit::report_problem("a lesson is running already: it was brought to the front");
-        return 0;
+        return toolkit::success_status;
+    case platform::LessonClaim::not_answering:
+        toolkit::report_problem(
+            "a lesson is running already but does not answer (stopped, perhaps): no other is started");
+        return toolkit::left_status;
+    case platform::LessonClaim::left: return toolkit::left_status;
     }
     platform::SdlWindowBackend window(
         {!chosen.windowed,
@@ -45,6 +59,8 @@ int main(int argc, char** argv) {
                                 [&chosen] {
                                     if (chosen.practice)
                                         lesson::run_practice(*chosen.practice);
+                                    else if (chosen.check_up)
+                                        lesson::run_check_up();
                                     else
                                         run_lesson_from(*chosen.start);
                                 });

@@ -3,12 +3,22 @@
 #include <algorithm>
 #include <iterator>
 
+#include "tutor/slip_rules.h"
+
 namespace lesson {
 
 namespace {
 
 // How many questions after a slip its kind comes again.
 constexpr int again_after = 3;
+
+// Whether two sums give the same answer at a stage. The simplified answer's whole is the
+// whole difference, so a last stage alike means the third alike too.
+bool same_answer_at_a_stage(const MixedSubtraction& a, const MixedSubtraction& b) {
+    return a.regrouped_numerator() == b.regrouped_numerator() ||
+           (a.difference_numerator() == b.difference_numerator() && a.denominator == b.denominator) ||
+           a.difference_whole() == b.difference_whole();
+}
 
 }  // namespace
 
@@ -28,7 +38,11 @@ PracticeOrder::PracticeOrder(std::uint32_t seed, DenominatorRange range, int wan
                                               : a.simplified < b.simplified;
     });
     int available = 0;
-    for (const Kind& kind : kinds_) available += static_cast<int>(kind.unused.size());
+    for (const Kind& kind : kinds_) {
+        available += static_cast<int>(kind.unused.size());
+        if (denominators_.empty() || denominators_.back() != kind.denominator)
+            denominators_.push_back(kind.denominator);
+    }
     length_ = std::min(wanted, available);
 }
 
@@ -40,40 +54,87 @@ std::uint32_t PracticeOrder::draw() {
     return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
 }
 
-std::size_t PracticeOrder::kind_with_questions_near(std::size_t level) const {
-    // Outwards from the level, the easier side first.
-    for (std::size_t distance = 0; distance < kinds_.size(); ++distance) {
-        if (level >= distance && !kinds_[level - distance].unused.empty()) return level - distance;
-        if (level + distance < kinds_.size() && !kinds_[level + distance].unused.empty())
-            return level + distance;
+std::vector<std::size_t> PracticeOrder::kinds_by_nearness() const {
+    const bool simplified_first = last_ && !has_simplified_answer(*last_);
+    std::vector<std::size_t> order;
+    const auto add_denominator = [&](std::size_t index) {
+        for (const bool simplified : {simplified_first, !simplified_first})
+            for (std::size_t kind = 0; kind < kinds_.size(); ++kind)
+                if (kinds_[kind].denominator == denominators_[index] && kinds_[kind].simplified == simplified)
+                    order.push_back(kind);
+    };
+    for (std::size_t distance = 0; distance < denominators_.size(); ++distance) {
+        if (level_ >= distance) add_denominator(level_ - distance);
+        if (distance > 0 && level_ + distance < denominators_.size()) add_denominator(level_ + distance);
     }
-    return level;
+    return order;
 }
 
-MixedSubtraction PracticeOrder::next(std::optional<bool> last_right) {
+bool PracticeOrder::keeps_to(const MixedSubtraction& sum, Strictness strictness,
+                             const std::vector<std::string>& watched) const {
+    const auto shows = [&sum](const std::string& name) { return tutor::slip_shows_on(sum, name); };
+    const bool new_answers = !last_ || !same_answer_at_a_stage(sum, *last_);
+    const bool any_slip = watched.empty() || std::any_of(watched.begin(), watched.end(), shows);
+    switch (strictness) {
+    case Strictness::every_rule: return new_answers && std::all_of(watched.begin(), watched.end(), shows);
+    case Strictness::any_watched_slip: return new_answers && any_slip;
+    case Strictness::repeated_answer_allowed: return any_slip;
+    case Strictness::slips_ignored: return new_answers;
+    case Strictness::none: break;
+    }
+    return true;
+}
+
+std::vector<std::size_t> PracticeOrder::candidates(std::size_t kind, Strictness strictness,
+                                                   const std::vector<std::string>& watched) const {
+    std::vector<std::size_t> fitting;
+    const auto& unused = kinds_[kind].unused;
+    for (std::size_t i = 0; i < unused.size(); ++i)
+        if (keeps_to(unused[i], strictness, watched)) fitting.push_back(i);
+    return fitting;
+}
+
+MixedSubtraction PracticeOrder::next(std::optional<bool> last_right,
+                                     const std::vector<std::string>& watched) {
     if (last_right && *last_right) {
-        level_ = level_ + 1 < kinds_.size() ? level_ + 1 : kinds_.size() / 2;
+        level_ = level_ + 1 < denominators_.size() ? level_ + 1 : denominators_.size() / 2;
     } else if (last_right) {
         level_ = level_ > 0 ? level_ - 1 : 0;
         again_.push_back({last_kind_, asked_ - 1 + again_after});
     }
 
-    std::size_t kind = kind_with_questions_near(level_);
-    const auto due = std::find_if(again_.begin(), again_.end(), [this](const Again& again) {
-        return again.due <= asked_ && !kinds_[again.kind].unused.empty();
-    });
-    if (due != again_.end()) {
-        kind = due->kind;
-        again_.erase(due);
-    }
+    const std::vector<std::size_t> nearest = kinds_by_nearness();
+    for (const Strictness strictness :
+         {Strictness::every_rule, Strictness::any_watched_slip, Strictness::repeated_answer_allowed,
+          Strictness::slips_ignored, Strictness::none}) {
+        // A kind due again comes before the level's.
+        std::optional<std::size_t> kind;
+        std::vector<std::size_t> fitting;
+        auto due = again_.begin();
+        for (; due != again_.end(); ++due)
+            if (due->due <= asked_ && !(fitting = candidates(due->kind, strictness, watched)).empty()) break;
+        if (due != again_.end()) {
+            kind = due->kind;
+            again_.erase(due);
+        } else {
+            for (const std::size_t near : nearest)
+                if (!(fitting = candidates(near, strictness, watched)).empty()) {
+                    kind = near;
+                    break;
+                }
+        }
+        if (!kind) continue;
 
-    auto& unused = kinds_[kind].unused;
-    const auto chosen = unused.begin() + static_cast<std::ptrdiff_t>(draw() % unused.size());
-    const MixedSubtraction sum = *chosen;
-    unused.erase(chosen);
-    last_kind_ = kind;
-    ++asked_;
-    return sum;
+        auto& unused = kinds_[*kind].unused;
+        const auto chosen = unused.begin() + static_cast<std::ptrdiff_t>(fitting[draw() % fitting.size()]);
+        const MixedSubtraction sum = *chosen;
+        unused.erase(chosen);
+        last_kind_ = *kind;
+        last_ = sum;
+        ++asked_;
+        return sum;
+    }
+    return {};  // only past the set's length, which the sequence never asks
 }
 
 }  // namespace lesson

@@ -58,9 +58,14 @@ done
 entry=$prefix/share/applications/$app_id.desktop
 [[ -x "$prefix/bin/$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$entry")" ]] ||
   fail "the menu entry starts no installed program"
-practice=$(sed -n '/^\[Desktop Action more-practice\]/,$s/^Exec=//p' "$entry")
-[[ $practice == "fractions-lesson --practice" && -x "$prefix/bin/${practice% *}" ]] ||
-  fail "the menu entry's action \"More practice\" starts no practice set: $practice"
+# Each action's command, from its own section.
+action_exec() { sed -n "/^\[Desktop Action $1\]/,/^\[/s/^Exec=//p" "$entry"; }
+for action in "more-practice:--practice:More practice" "check-up:--check-up:Check-up"; do
+  IFS=: read -r id option name <<<"$action"
+  command=$(action_exec "$id")
+  [[ $command == "fractions-lesson $option" && -x "$prefix/bin/${command% *}" ]] ||
+    fail "the menu entry's action \"$name\" does not start fractions-lesson $option: $command"
+done
 [[ $(sed -n 's/^Icon=//p' "$entry") == "$app_id" ]] || fail "the menu entry names another icon"
 
 # Black, with LIGHTRED boxes in WHITE borders, opaque to the edge.

@@ -6,36 +6,82 @@
 #include <cstdlib>
 #include <fstream>
 #include <istream>
+#include <string_view>
+
+#include "record/technician_note.h"
+#include "toolkit/program_name.h"
 
 namespace lesson {
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+constexpr std::string_view blanks = " \t\r";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::string_view folder_key = "class-folder";
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A value in matching quotes, as a technician may write a path with spaces, stands without them.
+std::string_view unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return trimmed(value.substr(1, value.size() - 2));
+    return value;
+}
+
+// The folder a line of the settings sets, or why it is ignored.
+struct SettingLine {
+    std::string folder;
+    std::string why;  // empty when the line is used or says nothing (blank, a comment)
+};
+
+SettingLine read_setting_line(std::string_view line) {
+    line = trimmed(line);
+    if (line.empty() || line.starts_with('#')) return {};
+    const auto equals = line.find('=');
+    if (equals == std::string_view::npos) return {{}, "it is no \"name = value\""};
+    const std::string_view key = trimmed(line.substr(0, equals));
+    if (key != folder_key)
+        return {{}, "'" + std::string(key) + "' is no setting (the one setting is " +
+                        std::string(folder_key) + ")"};
+    const std::string_view value = unquoted(trimmed(line.substr(equals + 1)));
+    if (value.empty()) return {{}, std::string(folder_key) + " names no folder"};
+    if (!value.starts_with('/'))
+        return {{}, std::string(folder_key) + " '" + std::string(value) + "' is no absolute path"};
+    return {std::string(value), {}};
 }
 
 }  // namespace
 
-std::string class_folder_setting(std::istream& settings) {
-    std::string folder;
+ClassFolderSetting class_folder_setting(std::istream& settings) {
+    ClassFolderSetting setting;
+    int number = 0;
     for (std::string line; std::getline(settings, line);) {
-        line = trimmed(line.substr(0, line.find('#')));
-        const auto equals = line.find('=');
-        if (equals == std::string::npos || trimmed(line.substr(0, equals)) != "class-folder") continue;
-        const std::string value = trimmed(line.substr(equals + 1));
-        folder = value.starts_with('/') ? value : std::string();
+        std::string_view text = line;
+        if (++number == 1 && text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+        SettingLine read = read_setting_line(text);
+        if (!read.why.empty())
+            setting.ignored.push_back("line " + std::to_string(number) + " ignored: " + read.why);
+        else if (!read.folder.empty())
+            setting.folder = std::move(read.folder);
     }
-    return folder;
+    return setting;
 }
 
 std::string class_folder() {
     if (const char* given = std::getenv(class_folder_variable))
         return given[0] == '/' ? given : std::string();
     std::ifstream settings(settings_path);
-    return settings ? class_folder_setting(settings) : std::string();
+    if (!settings) return {};
+    const ClassFolderSetting setting = class_folder_setting(settings);
+    for (const std::string& ignored : setting.ignored)
+        tell_technician(std::string(toolkit::program_name()),
+                        std::string(settings_path) + ", " + ignored);
+    return setting.folder;
 }
 
 std::string class_file(const std::string& folder) {

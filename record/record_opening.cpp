@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace lesson {
 
@@ -16,6 +18,28 @@ constexpr int append_flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NO
 
 OpenedFile failed(std::string why) { return {-1, std::move(why)}; }
 OpenedFile failed_with(int error) { return {-1, std::strerror(error)}; }
+
+// Whether the running account is in group `group`, as its primary group or another.
+bool in_group(gid_t group) {
+    if (::getegid() == group) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+// Why pupils could read each other's files in the folder, or empty: its files are for the
+// folder's group, which must be the teachers' and so no group of the pupil's, and nobody
+// else may list it.
+std::string class_folder_readers_problem(const struct stat& folder) {
+    if (folder.st_mode & S_IROTH)
+        return "others may read the class folder, so that every pupil could see the others' files";
+    if (in_group(folder.st_gid))
+        return "the class folder's group is one the pupil is in, so that pupils could read each "
+               "other's files";
+    return {};
+}
 
 // Why a class folder cannot take a pupil's file, or empty: a pupil's file must get the
 // teachers' group (the folder's set-group-ID bit gives it), and where others may add files
@@ -27,14 +51,24 @@ std::string class_folder_problem(const struct stat& folder) {
     if (!(folder.st_mode & S_ISGID)) return "the class folder lacks its set-group-ID bit";
     if ((folder.st_mode & (S_IWGRP | S_IWOTH)) && !(folder.st_mode & S_ISVTX))
         return "the class folder lacks its sticky bit";
-    return {};
+    return class_folder_readers_problem(folder);
+}
+
+// Why the class folder at `path` could not be opened, `error` the errno that said so.
+std::string class_folder_open_problem(const std::string& path, int error) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+        return "the class folder is named through a symbolic link: name the folder itself";
+    return std::strerror(error);
 }
 
 OpenedFile open_in_class_folder(const std::string& path) {
     const std::filesystem::path file(path);
     // The folder itself through no symbolic link: its checks must hold for what is opened.
-    const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0) return failed_with(errno);
+    // O_PATH, since a class folder lets pupils add files and search it but not list it (no
+    // read permission), and a descriptor to make the file in needs no more.
+    const int folder = ::open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return failed(class_folder_open_problem(file.parent_path(), errno));
     struct stat folder_status {};
     std::string problem = ::fstat(folder, &folder_status) != 0 ? std::strerror(errno)
                                                                : class_folder_problem(folder_status);

@@ -5,10 +5,10 @@
 
 namespace lesson {
 
-int run_record_reading(const std::string& program, const RecordReading& reading) {
+int run_record_reading(const RecordReading& reading) {
     if (reading.kind == RecordReading::Kind::report)
-        return write_results_report(program, reading.paths, reading.output);
-    return print_results_summary(program, reading.paths);
+        return write_results_report(reading.paths, reading.output);
+    return print_results_summary(reading.paths);
 }
 
 }  // namespace lesson

@@ -14,7 +14,8 @@ struct RecordReading {
     std::string output;              // the report's file; "-" for standard output
 };
 
-// Makes the summary or the report; the program's exit status.
-int run_record_reading(const std::string& program, const RecordReading& reading);
+// Makes the summary or the report, its messages named by toolkit::program_name(); the
+// program's exit status.
+int run_record_reading(const RecordReading& reading);
 
 }  // namespace lesson

@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <syslog.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "toolkit/printable_text.h"
+#include "record/technician_note.h"
 
 namespace lesson {
 
@@ -46,15 +47,6 @@ bool ends_mid_line(const std::string& path, off_t size) {
     const bool read = ::pread(reader, &last, 1, size - 1) == 1;
     ::close(reader);
     return read && last != '\n';
-}
-
-// On standard error, which a pupil in a window never sees, and in the system log, where the
-// technician finds it.
-void tell(const std::string& program, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
-    ::openlog(program.c_str(), LOG_PID, LOG_USER);
-    ::syslog(LOG_WARNING, "%s", message.c_str());
-    ::closelog();
 }
 
 }  // namespace
@@ -124,17 +116,18 @@ void AppendOnlyFile::flush_to_disk() {
 }
 
 bool AppendOnlyFile::give_up(const Trouble& trouble) {
-    const std::string said = std::string("cannot ") + trouble.doing + " the results file " + path_ +
-                             " (" + trouble.why + ")";
+    // The file's name as given, which may hold anything, with its control characters escaped.
+    const std::string said = std::string("cannot ") + trouble.doing + " the results file " +
+                             toolkit::printable(path_) + " (" + trouble.why + ")";
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     starts_mid_line_ = false;
     if (fallback_.empty()) {
-        tell(program_, said + "; the lesson goes on without it");
+        tell_technician(program_, said + "; the lesson goes on without it");
         given_up_ = true;
         return false;
     }
-    tell(program_, said + "; the results go to " + fallback_ + " instead");
+    tell_technician(program_, said + "; the results go to " + toolkit::printable(fallback_) + " instead");
     path_ = std::move(fallback_);
     fallback_.clear();
     return true;

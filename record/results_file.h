@@ -13,7 +13,8 @@ namespace lesson {
 
 class AppendOnlyFile {
 public:
-    // `first_line` goes in first when the file is new or empty. `program` names the warning.
+    // `first_line` goes in first when the file is new or empty. `program` names the warning in
+    // the system log.
     // `fallback`, when not empty, is the pupil's own file to keep the rows in instead.
     AppendOnlyFile(const std::string& path, const std::string& first_line, std::string program,
                    RecordPlace place = RecordPlace::own, std::string fallback = {});

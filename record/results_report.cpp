@@ -1,14 +1,20 @@
 #include "record/results_report.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "record/check_up_views.h"
+#include "record/output_file.h"
+#include "record/slip_advice.h"
 #include "toolkit/exit_status.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/program_name.h"
+#include "tutor/slip_rules.h"
 
 namespace lesson {
 
@@ -31,6 +37,46 @@ std::string escaped(std::string_view text) {
     return out;
 }
 
+// Text from the record that stands beside other text, as an HTML element that isolates it
+// (<bdi>, which a browser lays out as FSI ... PDI), so that direction controls in it, which a
+// pupil may type, cannot reorder what stands beside it. Isolates it opens are closed, and a
+// stray PDI, which would close the element's early, is left out; a paragraph separator, which
+// would end every isolate, shows as U+FFFD.
+std::string isolated(std::string_view text, const char* kind) {
+    constexpr std::string_view pop_isolate = "\u2069";
+    constexpr std::string_view opening_isolates[] = {"\u2066", "\u2067", "\u2068"};
+    constexpr std::string_view paragraph_separators[] = {"\n", "\r", "\x1c", "\x1d", "\x1e",
+                                                         "\u0085", "\u2029"};
+    const auto starts_any = [](std::string_view rest, const auto& marks) {
+        for (const std::string_view mark : marks)
+            if (rest.starts_with(mark)) return mark.size();
+        return std::size_t{0};
+    };
+    std::string out;
+    int open = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        if (const std::size_t length = starts_any(rest, opening_isolates)) {
+            ++open;
+            out += rest.substr(0, length);
+            at += length;
+        } else if (rest.starts_with(pop_isolate)) {
+            if (open > 0) {
+                --open;
+                out += pop_isolate;
+            }
+            at += pop_isolate.size();
+        } else if (const std::size_t separator = starts_any(rest, paragraph_separators)) {
+            out += "\uFFFD";
+            at += separator;
+        } else {
+            out += text[at++];
+        }
+    }
+    for (; open > 0; --open) out += pop_isolate;
+    return std::string("<bdi class=\"") + kind + "\">" + escaped(out) + "</bdi>";
+}
+
 constexpr std::string_view style = R"(
 body { font: 16px/1.4 sans-serif; color: #222; margin: 2em auto; max-width: 60em; padding: 0 1em; }
 h1 { font-size: 1.6em; } h2 { font-size: 1.25em; margin-top: 2em; } h3 { font-size: 1em; }
@@ -43,8 +89,18 @@ td.score, td.percent, .grid td { text-align: right; font-variant-numeric: tabula
 .answer { font-family: monospace; background: #f3f3f3; padding: 0 0.2em; white-space: pre; }
 .pupil { border-top: 2px solid #ccc; }
 svg { display: block; margin: 0.5em 0; }
-.note { color: #555; }
+.note, .nothing { color: #555; }
+.skills td { min-width: 7em; } .probability { font-size: 0.85em; opacity: 0.8; }
+.slips td { text-align: right; font-variant-numeric: tabular-nums; }
+.slips td.diagnosed { background: #f8d7d7; font-weight: bold; }
+.slips th.slip { font-family: monospace; font-weight: normal; }
 )";
+
+// A typed answer as it was typed; Enter alone shows as such, not as an empty box.
+std::string shown_answer(const std::string& answer) {
+    if (answer.empty()) return "<span class=\"nothing\">(nothing typed)</span>";
+    return isolated(answer, "answer");
+}
 
 // The share of slips as a colour from white (none) to red (all); by its square root, so that
 // a few slips already show.
@@ -116,6 +172,70 @@ void write_runs_table(const std::vector<const RecordedRun*>& runs, const char* k
     html << "</tbody>\n</table>\n";
 }
 
+// Under a pupil, each slip their practice sets diagnosed and what to teach again for it.
+void write_teach_again(const PupilRuns& pupil, std::ostream& html) {
+    const std::vector<SlipCount> diagnosed = diagnosed_slips(pupil);
+    if (diagnosed.empty()) return;
+    html << "<h3>To teach again</h3>\n<ul class=\"teach-again\">\n";
+    for (const SlipCount& slip : diagnosed)
+        html << "<li><span class=\"answer\">" << escaped(slip.name) << "</span> (seen " << slip.times
+             << (slip.times == 1 ? " time" : " times") << "): " << escaped(teach_again(slip.name))
+             << "</li>\n";
+    html << "</ul>\n";
+}
+
+// The slips' names as columns: the table's in its order, then any other the record names.
+std::vector<std::string> slip_columns(const std::vector<std::vector<SlipCount>>& seen) {
+    std::vector<std::string> columns;
+    const auto add = [&columns](std::string_view name) {
+        if (std::find(columns.begin(), columns.end(), name) == columns.end()) columns.emplace_back(name);
+    };
+    const auto anyone_saw = [&seen](std::string_view name) {
+        return std::any_of(seen.begin(), seen.end(), [name](const std::vector<SlipCount>& slips) {
+            return std::any_of(slips.begin(), slips.end(),
+                               [name](const SlipCount& slip) { return slip.name == name; });
+        });
+    };
+    for (const std::string_view name : tutor::slip_names())
+        if (anyone_saw(name)) add(name);
+    for (const auto& slips : seen)
+        for (const SlipCount& slip : slips) add(slip.name);
+    return columns;
+}
+
+// The class's pupils by the slips named in their runs: how often each was seen, marked where
+// a practice set diagnosed it.
+void write_slips_by_pupil(const std::vector<PupilRuns>& pupils, std::ostream& html) {
+    html << "<section id=\"slips\">\n<h2>The class: slips by pupil</h2>\n"
+         << "<p class=\"note\">Each cell: how often the pupil's first try at a stage gave that "
+            "slip's answer, in lessons and practice sets; marked where a practice set diagnosed "
+            "it (seen on two questions and not cleared).</p>\n";
+    std::vector<std::vector<SlipCount>> seen;
+    for (const PupilRuns& pupil : pupils) seen.push_back(slips_seen(pupil));
+    const std::vector<std::string> columns = slip_columns(seen);
+    if (columns.empty()) {
+        html << "<p>No slips recorded yet.</p>\n</section>\n";
+        return;
+    }
+    html << "<table class=\"slips\">\n<thead><tr><th>pupil</th>";
+    for (const std::string& name : columns) html << "<th class=\"slip\">" << escaped(name) << "</th>";
+    html << "</tr></thead>\n<tbody>\n";
+    for (std::size_t i = 0; i < pupils.size(); ++i) {
+        const std::vector<SlipCount> diagnosed = diagnosed_slips(pupils[i]);
+        html << "<tr><th>" << escaped(pupils[i].pupil.empty() ? "(unnamed)" : pupils[i].pupil) << "</th>";
+        for (const std::string& name : columns) {
+            const auto named = [&name](const SlipCount& slip) { return slip.name == name; };
+            const auto count = std::find_if(seen[i].begin(), seen[i].end(), named);
+            const bool is_diagnosed = std::any_of(diagnosed.begin(), diagnosed.end(), named);
+            html << (is_diagnosed ? "<td class=\"diagnosed\">" : "<td>")
+                 << (count == seen[i].end() ? 0 : count->times) << (is_diagnosed ? " diagnosed" : "")
+                 << "</td>";
+        }
+        html << "</tr>\n";
+    }
+    html << "</tbody>\n</table>\n</section>\n";
+}
+
 void write_pupil(const PupilRuns& pupil, std::ostream& html) {
     html << "<section class=\"pupil\">\n<h2 class=\"name\">"
          << escaped(pupil.pupil.empty() ? "(unnamed)" : pupil.pupil) << "</h2>\n";
@@ -129,6 +249,8 @@ void write_pupil(const PupilRuns& pupil, std::ostream& html) {
         write_chart(pupil.practice, html);
         write_runs_table(pupil.practice, "practice", html);
     }
+    write_pupil_check_ups(pupil.check_ups, html);
+    write_teach_again(pupil, html);
     html << "</section>\n";
 }
 
@@ -136,7 +258,7 @@ void write_pupil(const PupilRuns& pupil, std::ostream& html) {
 
 ResultsReport::ResultsReport()
     : runs_([this](const QuestionRow& row) {
-          if (!row.practice) count_question(row);
+          if (row.kind == RowKind::question) count_question(row);
       }) {}
 
 void ResultsReport::count_question(const QuestionRow& row) {
@@ -168,7 +290,7 @@ void ResultsReport::write_class_grid(std::ostream& html) const {
     for (const auto& [number, question] : questions_) {
         html << "<tr><th>" << number;
         if (!question.problem.empty())
-            html << " <span class=\"sum\">" << escaped(question.problem) << "</span>";
+            html << " " << isolated(question.problem, "sum");
         html << "</th>";
         for (std::size_t stage = 0; stage < question.stages.size(); ++stage) {
             const StageTally& tally = question.stages[stage];
@@ -210,8 +332,8 @@ void ResultsReport::write_wrong_answers(std::ostream& html) const {
             });
             html << "<tr><td>" << number << "</td><td>" << stage + 1 << "</td><td>";
             for (std::size_t i = 0; i < std::min(answers.size(), most_shown); ++i)
-                html << (i > 0 ? ", " : "") << "<span class=\"answer\">" << escaped(answers[i].first)
-                     << "</span> <span class=\"times\">× " << answers[i].second << "</span>";
+                html << (i > 0 ? ", " : "") << shown_answer(answers[i].first)
+                     << " <span class=\"times\">× " << answers[i].second << "</span>";
             if (answers.size() > most_shown)
                 html << ", and " << answers.size() - most_shown << " more";
             html << "</td></tr>\n";
@@ -226,8 +348,10 @@ void ResultsReport::write(std::ostream& html) const {
          << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          << "<title>Class report: subtracting fractions with borrowing</title>\n<style>" << style
          << "</style>\n</head>\n<body>\n<h1>Class report: subtracting fractions with borrowing</h1>\n"
-         << "<p class=\"about\">" << runs_.runs().size() << (runs_.runs().size() == 1 ? " run" : " runs")
+         << "<p class=\"about\">" << shown_runs(runs_) << (shown_runs(runs_) == 1 ? " run" : " runs")
          << " of " << pupils.size() << (pupils.size() == 1 ? " pupil" : " pupils") << ".";
+    if (const std::string note = starts_without_a_screen_note(runs_); !note.empty())
+        html << " " << note;
     if (runs_.damaged_rows() > 0)
         html << " " << runs_.damaged_rows()
              << (runs_.damaged_rows() == 1 ? " damaged row was" : " damaged rows were")
@@ -235,33 +359,29 @@ void ResultsReport::write(std::ostream& html) const {
     html << "</p>\n";
     write_class_grid(html);
     write_wrong_answers(html);
+    write_class_check_ups(pupils, html);
+    write_slips_by_pupil(pupils, html);
     html << "<h2 id=\"pupils\">Each pupil</h2>\n";
     if (pupils.empty()) html << "<p>No runs recorded yet.</p>\n";
     for (const PupilRuns& pupil : pupils) write_pupil(pupil, html);
     html << "</body>\n</html>\n";
 }
 
-int write_results_report(const std::string& program, const std::vector<std::string>& paths,
-                         const std::string& output) {
+int write_results_report(const std::vector<std::string>& paths, const std::string& output) {
     ResultsReport report;
-    const bool all_read = read_record_files(program, paths, report.runs());
+    const bool all_read = read_record_files(paths, report.runs());
     if (output == "-") {
         report.write(std::cout);
-        return reading_status(program, all_read);
+        return reading_status(all_read);
     }
-    const std::string partial = output + ".part";
-    auto cannot_write = [&program, &partial](const std::string& path) {
-        std::fprintf(stderr, "%s: cannot write the report %s (%s)\n", program.c_str(), path.c_str(),
-                     std::strerror(errno));
-        std::remove(partial.c_str());
+    std::ostringstream html;
+    report.write(html);
+    const std::string why = write_output_file(output, html.str());
+    if (!why.empty()) {
+        toolkit::report_problem("cannot write the report " + toolkit::printable(output) + " (" + why + ")");
         return toolkit::output_failure_status;
-    };
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (file) report.write(file);
-    file.close();
-    if (!file) return cannot_write(partial);
-    if (std::rename(partial.c_str(), output.c_str()) != 0) return cannot_write(output);
-    return all_read ? 0 : toolkit::unreadable_record_status;
+    }
+    return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 
 }  // namespace lesson

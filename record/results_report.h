@@ -2,8 +2,9 @@
 // The class report: one self-contained HTML file, read without a network or a script. Per
 // pupil a small chart of the percentage over their runs and a table of them (as the summary
 // has them); for the class, a grid of the lesson's questions by stage coloured by the share of
-// slips, and for each stage the wrong answers typed most often. Every text from the record is
-// written as text, never as markup.
+// slips, and for each stage the wrong answers typed most often; a table of the pupils by the
+// slips named in their runs, and under each pupil what to teach again for each slip their
+// practice sets diagnosed. Every text from the record is written as text, never as markup.
 #include <array>
 #include <iosfwd>
 #include <map>
@@ -48,9 +49,9 @@ private:
 
 // The report of the files and folders at `paths`, written to `output` ("-": standard output)
 // through a file beside it that takes its place once whole, so that a failure never leaves
-// half a report. 0, unreadable_record_status when a record cannot be read (the report is made
-// of the others all the same), or output_failure_status when the report cannot be written.
-int write_results_report(const std::string& program, const std::vector<std::string>& paths,
-                         const std::string& output);
+// half a report. success_status, unreadable_record_status when a record cannot be read (the
+// report is made of the others all the same), or output_failure_status when the report cannot
+// be written.
+int write_results_report(const std::vector<std::string>& paths, const std::string& output);
 
 }  // namespace lesson

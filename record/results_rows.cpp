@@ -1,6 +1,8 @@
 #include "record/results_rows.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,13 +10,14 @@
 #include "record/results_clock.h"
 #include "record/results_csv.h"
 #include "toolkit/marks.h"
+#include "toolkit/utf8_text.h"
 
 namespace lesson {
 
 namespace {
 
-// The columns of format 2, in order: format 1's, then `run`, `problem` and `seed`. Question
-// rows leave the end's columns empty and end rows the question's.
+// The columns of format 3, in order: format 1's, then format 2's `run`, `problem` and `seed`,
+// then format 3's. Question rows leave the end's columns empty and end rows the question's.
 enum Column {
     format_column, started_column, pupil_column, row_column, question_column,
     first_answer_column,  // answer_1, stage_1, answer_2, stage_2, ... answer_4, stage_4
@@ -22,6 +25,9 @@ enum Column {
     ended_column, ended_at_column, tried_column, correct_column, percent_column, seconds_column,
     format_1_column_count,
     run_column = format_1_column_count, problem_column, seed_column,
+    format_2_column_count,
+    slips_column = format_2_column_count, second_tries_column, diagnosed_column,
+    denominators_column, questions_column, skills_column,
     column_count
 };
 
@@ -33,7 +39,9 @@ const std::vector<std::string>& column_names() {
             all.push_back("stage_" + std::to_string(stage));
         }
         for (const char* name : {"question_correct", "ended", "ended_at", "questions_tried",
-                                 "questions_correct", "percent", "seconds", "run", "problem", "seed"})
+                                 "questions_correct", "percent", "seconds", "run", "problem", "seed",
+                                 "slips", "second_tries", "diagnosed", "denominators",
+                                 "questions", "skills"})
             all.emplace_back(name);
         return all;
     }();
@@ -41,31 +49,6 @@ const std::vector<std::string>& column_names() {
 }
 
 constexpr std::size_t longest_pupil_name = 64;
-
-// The next character of UTF-8 text from `at`, which it passes; nothing when the bytes there
-// are no character (a stray or missing continuation byte, an overlong form, a surrogate).
-std::optional<char32_t> next_character(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (more < 0 || lead > 0xF4) return std::nullopt;
-    char32_t character = lead & (0x3F >> more);
-    for (; more > 0; --more, ++at) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
-            return std::nullopt;
-        character = character << 6 | (static_cast<unsigned char>(text[at]) & 0x3F);
-    }
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (character < shortest[length] || character > 0x10FFFF ||
-        (character >= 0xD800 && character <= 0xDFFF))
-        return std::nullopt;
-    return character;
-}
-
-bool is_control(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character <= 0x9F);
-}
 
 // Characters that show as a space, or as nothing at all, so that a name made of them or a
 // formula after them would hide.
@@ -95,6 +78,16 @@ constexpr std::pair<HowEnded, std::string_view> how_ended_words[] = {
     {HowEnded::page_closed, "page-closed"}, {HowEnded::error, "error"},
 };
 
+constexpr std::pair<RowKind, std::string_view> row_kind_words[] = {
+    {RowKind::question, "question"}, {RowKind::practice, "practice"}, {RowKind::check_up, "check-up"},
+};
+
+std::string_view word_for(RowKind kind) {
+    for (const auto& [value, word] : row_kind_words)
+        if (value == kind) return word;
+    return "question";
+}
+
 std::string word_for(HowEnded how) {
     for (const auto& [value, word] : how_ended_words)
         if (value == how) return std::string(word);
@@ -115,7 +108,7 @@ std::string guarded(const std::string& typed) {
     if (typed.starts_with('\'')) return "'" + typed;
     for (std::size_t at = 0; at < typed.size();) {
         const std::size_t here = at;
-        const auto character = next_character(typed, at);
+        const auto character = toolkit::next_character(typed, at);
         if (!character) return typed;
         if (is_blank(*character) || is_invisible(*character) || *character == '\t' ||
             *character == '\r' || *character == '\n')
@@ -135,12 +128,12 @@ std::string yes_no(std::optional<bool> value, const char* yes, const char* no) {
 }
 
 template <typename Row>
-std::vector<std::string> row_start(const Row& row, const char* kind) {
+std::vector<std::string> row_start(const Row& row, std::string_view kind) {
     std::vector<std::string> fields(column_count);
     fields[format_column] = std::to_string(results_format);
     fields[started_column] = row.started;
     fields[pupil_column] = guarded(row.pupil);
-    fields[row_column] = kind;
+    fields[row_column] = std::string(kind);
     fields[run_column] = row.run;
     return fields;
 }
@@ -222,6 +215,165 @@ bool is_row_start_time(std::string_view started) {
     return passes(started, last_good, is_start_time);
 }
 
+// A format 3 list cell: its items joined by ';'. Each item is written so that it holds no ';'.
+template <typename Items, typename Write>
+std::string joined(const Items& items, Write write) {
+    std::string cell;
+    for (const auto& item : items) {
+        if (!cell.empty()) cell += ';';
+        cell += write(item);
+    }
+    return cell;
+}
+
+// Calls `read` with each item of a list cell; false as soon as one is unreadable.
+template <typename Read>
+bool read_items(std::string_view cell, Read read) {
+    while (!cell.empty()) {
+        const std::size_t end = std::min(cell.find(';'), cell.size());
+        if (!read(cell.substr(0, end))) return false;
+        cell.remove_prefix(std::min(end + 1, cell.size()));
+    }
+    return true;
+}
+
+// A slip's name, or a diagnosis's: lower-case words joined by dashes.
+bool is_slip_name(std::string_view name) {
+    return !name.empty() && all_of(name, [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
+std::optional<int> stage_number(std::string_view text) {
+    const auto stage = whole_number(text);
+    if (!stage || *stage < 1 || *stage > most_stages) return std::nullopt;
+    return static_cast<int>(*stage);
+}
+
+// A typed answer inside a list cell: its '%' and ';' as %25 and %3B, so that the list splits.
+std::string list_escaped(std::string_view answer) {
+    std::string escaped;
+    for (const char c : answer) escaped += c == '%' ? "%25" : c == ';' ? "%3B" : std::string(1, c);
+    return escaped;
+}
+
+std::optional<std::string> list_unescaped(std::string_view escaped) {
+    std::string answer;
+    for (std::size_t at = 0; at < escaped.size(); ++at) {
+        if (escaped[at] != '%') {
+            answer += escaped[at];
+            continue;
+        }
+        const std::string_view code = escaped.substr(at + 1, 2);
+        if (code != "25" && code != "3B") return std::nullopt;
+        answer += code == "25" ? '%' : ';';
+        at += 2;
+    }
+    return answer;
+}
+
+std::string slips_cell(const std::vector<Slip>& slips) {
+    return joined(slips, [](const Slip& slip) { return std::to_string(slip.stage) + ":" + slip.name; });
+}
+
+std::string second_tries_cell(const std::vector<SecondTry>& tries) {
+    return joined(tries, [](const SecondTry& again) {
+        return std::to_string(again.stage) + ":" + list_escaped(again.answer) +
+               (again.right ? ":right" : ":wrong");
+    });
+}
+
+// Two decimals. The programs never set a locale, so the point is always a point.
+std::string two_decimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// A probability as written: digits, then a point and digits if it has a fraction; by hand,
+// since not every standard library the lesson is built with reads a double with from_chars.
+std::optional<double> probability(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    const auto digits = [](std::string_view part) { return all_of(part, [](char c) { return c >= '0' && c <= '9'; }); };
+    if (whole.empty() || whole.size() > 1 || !digits(whole) || !digits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    // All its digits as one number over a power of ten: one rounding, so "0.97" is 0.97.
+    if (fraction.size() > 15) return std::nullopt;
+    long long digits_value = whole[0] - '0';
+    long long scale = 1;
+    for (const char c : fraction) {
+        digits_value = digits_value * 10 + (c - '0');
+        scale *= 10;
+    }
+    const double value = static_cast<double>(digits_value) / static_cast<double>(scale);
+    if (value > 1) return std::nullopt;
+    return value;
+}
+
+std::string skills_cell(const std::vector<double>& skills) {
+    std::string cell;
+    for (const double skill : skills) cell += (cell.empty() ? "" : " ") + two_decimals(skill);
+    return cell;
+}
+
+bool read_slips(std::string_view cell, std::vector<Slip>& slips) {
+    return read_items(cell, [&](std::string_view item) {
+        const std::size_t colon = item.find(':');
+        if (colon == std::string_view::npos) return false;
+        const auto stage = stage_number(item.substr(0, colon));
+        const std::string_view name = item.substr(colon + 1);
+        if (!stage || !is_slip_name(name)) return false;
+        slips.push_back({*stage, std::string(name)});
+        return true;
+    });
+}
+
+bool read_second_tries(std::string_view cell, std::vector<SecondTry>& tries) {
+    return read_items(cell, [&](std::string_view item) {
+        const std::size_t first = item.find(':');
+        const std::size_t last = item.rfind(':');
+        if (first == std::string_view::npos || first == last) return false;
+        const auto stage = stage_number(item.substr(0, first));
+        const std::string_view verdict = item.substr(last + 1);
+        const auto answer = list_unescaped(item.substr(first + 1, last - first - 1));
+        if (!stage || !answer || (verdict != "right" && verdict != "wrong")) return false;
+        tries.push_back({*stage, *answer, verdict == "right"});
+        return true;
+    });
+}
+
+bool read_diagnosed(std::string_view cell, std::vector<std::string>& names) {
+    return read_items(cell, [&](std::string_view name) {
+        if (!is_slip_name(name)) return false;
+        names.emplace_back(name);
+        return true;
+    });
+}
+
+bool read_denominators(std::string_view cell, std::optional<std::pair<int, int>>& range) {
+    if (cell.empty()) return true;
+    const std::size_t dash = cell.find('-');
+    if (dash == std::string_view::npos) return false;
+    const auto smallest = whole_number(cell.substr(0, dash));
+    const auto largest = whole_number(cell.substr(dash + 1));
+    if (!smallest || !largest || *smallest < 1 || *smallest > *largest || *largest > 1000) return false;
+    range = std::pair(static_cast<int>(*smallest), static_cast<int>(*largest));
+    return true;
+}
+
+bool read_skills(std::string_view cell, std::vector<double>& skills) {
+    if (cell.empty()) return true;
+    while (true) {
+        const std::size_t blank = std::min(cell.find(' '), cell.size());
+        const auto skill = probability(cell.substr(0, blank));
+        if (!skill) return false;
+        skills.push_back(*skill);
+        if (blank == cell.size()) return true;
+        cell.remove_prefix(blank + 1);
+    }
+}
+
 using Fields = std::vector<std::string_view>;
 
 // Each returns why the row is damaged, or nothing.
@@ -241,6 +393,10 @@ const char* read_question(const Fields& fields, QuestionRow& row) {
     }
     if (!read_judgement(fields[question_correct_column], "yes", "no", row.counted_correct))
         return "the question is neither correct nor not";
+    if (fields.size() > second_tries_column &&
+        (!read_slips(fields[slips_column], row.slips) ||
+         !read_second_tries(fields[second_tries_column], row.second_tries)))
+        return "the slips or second tries are unreadable";
     return nullptr;
 }
 
@@ -264,6 +420,15 @@ const char* read_end(const Fields& fields, EndRow& row) {
         if (!seed || *seed > 0xFFFFFFFF) return "the seed is no number";
         row.seed = static_cast<std::uint32_t>(*seed);
     }
+    if (fields.size() > skills_column) {
+        const auto questions = whole_number(fields[questions_column]);
+        if (!read_diagnosed(fields[diagnosed_column], row.diagnosed) ||
+            !read_denominators(fields[denominators_column], row.denominators) ||
+            !read_skills(fields[skills_column], row.skills) ||
+            (!fields[questions_column].empty() && (!questions || *questions < 1 || *questions > 1000)))
+            return "the diagnosis, the set or the skills are unreadable";
+        if (questions) row.questions = static_cast<int>(*questions);
+    }
     return nullptr;
 }
 
@@ -280,8 +445,9 @@ const char* read_into(std::string_view line, ReadRow& row) {
     }
     const auto format = whole_number(fields.front());
     if (!format || *format < 1) return "no format number";
-    // Format 1 has its columns exactly, format 2 at least its own: a later one may add more.
-    if (*format == 1 ? fields.size() != format_1_column_count : fields.size() < column_count)
+    // Format 1 has its columns exactly, a later one at least its own: one after may add more.
+    if (*format == 1 ? fields.size() != format_1_column_count
+                     : fields.size() < (*format == 2 ? format_2_column_count : column_count))
         return "columns missing";
     const std::string_view started = fields[started_column];
     if (!is_row_start_time(started)) return "no start time";
@@ -290,13 +456,14 @@ const char* read_into(std::string_view line, ReadRow& row) {
     const std::string_view run = *format == 1 ? std::string_view() : fields[run_column];
     if (!is_run_name(run)) return "no run's name";
     const std::string_view kind = fields[row_column];
-    if (kind == "question" || kind == "practice") {
+    for (const auto& [question_kind, word] : row_kind_words) {
+        if (kind != word) continue;
         QuestionRow& question = fresh_row<QuestionRow>(row, started, pupil, run);
-        question.practice = kind == "practice";
+        question.kind = question_kind;
         return read_question(fields, question);
     }
     if (kind == "end") return read_end(fields, fresh_row<EndRow>(row, started, pupil, run));
-    return "neither a question, a practice question nor an end";
+    return "neither a question, a practice or check-up question nor an end";
 }
 
 }  // namespace
@@ -306,9 +473,9 @@ std::string pupil_name_problem(std::string_view name) {
     std::size_t characters = 0;
     bool only_blanks = true;
     for (std::size_t at = 0; at < name.size(); ++characters) {
-        const auto character = next_character(name, at);
+        const auto character = toolkit::next_character(name, at);
         if (!character) return "the pupil's name is not UTF-8 text";
-        if (is_control(*character)) return "the pupil's name holds a control character";
+        if (toolkit::is_control(*character)) return "the pupil's name holds a control character";
         if (is_invisible(*character))
             return "the pupil's name holds an invisible character (a direction mark, a zero-width "
                    "character or a line separator)";
@@ -328,7 +495,7 @@ std::string run_key(const std::string& started, const std::string& pupil, const 
 std::string header_line() { return csv_line(column_names()); }
 
 std::string row_line(const QuestionRow& row) {
-    auto fields = row_start(row, row.practice ? "practice" : "question");
+    auto fields = row_start(row, word_for(row.kind));
     fields[question_column] = std::to_string(row.question);
     fields[problem_column] = row.problem;
     for (int stage = 0; stage < most_stages; ++stage) {
@@ -337,6 +504,8 @@ std::string row_line(const QuestionRow& row) {
         fields[first_answer_column + 2 * stage + 1] = yes_no(row.stages[stage]->right, "right", "wrong");
     }
     fields[question_correct_column] = yes_no(row.counted_correct, "yes", "no");
+    fields[slips_column] = slips_cell(row.slips);
+    fields[second_tries_column] = second_tries_cell(row.second_tries);
     return csv_line(fields);
 }
 
@@ -350,6 +519,12 @@ std::string row_line(const EndRow& row) {
         fields[percent_column] = std::to_string(*percent);
     fields[seconds_column] = std::to_string(row.seconds);
     if (row.seed) fields[seed_column] = std::to_string(*row.seed);
+    fields[diagnosed_column] = joined(row.diagnosed, [](const std::string& name) { return name; });
+    if (row.denominators)
+        fields[denominators_column] =
+            std::to_string(row.denominators->first) + "-" + std::to_string(row.denominators->second);
+    if (row.questions) fields[questions_column] = std::to_string(*row.questions);
+    fields[skills_column] = skills_cell(row.skills);
     return csv_line(fields);
 }
 

@@ -8,17 +8,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace lesson {
 
-// Format 2 added `run`, `problem` and `seed` after format 1's columns.
-constexpr int results_format = 2;
+// Format 2 added `run`, `problem` and `seed` after format 1's columns; format 3 the named
+// slips and second tries of question rows, and a practice set's diagnosis, denominators and
+// length and a check-up's skills in the end row.
+constexpr int results_format = 3;
 constexpr int most_stages = 4;
 
 struct Stage {
     std::string answer;       // as typed
     std::optional<bool> right;  // nothing when the row does not say
+};
+
+// What a question row is a question of: the lesson, a practice set or a check-up.
+enum class RowKind { question, practice, check_up };
+
+// A wrong answer at a stage's first try, named by the wrong procedure that gives it.
+struct Slip {
+    int stage = 0;  // from 1
+    std::string name;  // "borrowed-ten", or "unknown"
+    bool operator==(const Slip&) const = default;
+};
+
+// The one more try a stage gets after a named slip.
+struct SecondTry {
+    int stage = 0;
+    std::string answer;  // as typed
+    bool right = false;
+    bool operator==(const SecondTry&) const = default;
 };
 
 struct QuestionRow {
@@ -29,7 +51,9 @@ struct QuestionRow {
     std::string problem;  // the sum set, "6 2/5 - 2 3/5"; format 1 rows have none
     std::array<std::optional<Stage>, most_stages> stages;  // those asked, from the first
     std::optional<bool> counted_correct;                     // nothing when left before the mark
-    bool practice = false;  // a question of a practice set (`row` is "practice")
+    RowKind kind = RowKind::question;  // `row` is "question", "practice" or "check-up"
+    std::vector<Slip> slips;              // format 3: each stage's first-try slip
+    std::vector<SecondTry> second_tries;  // format 3
 };
 
 enum class HowEnded {
@@ -48,6 +72,12 @@ struct EndRow {
     int correct = 0;
     long long seconds = 0;
     std::optional<std::uint32_t> seed;  // the seed of a generated set; none for the lesson
+    // Format 3: the slips diagnosed and not cleared at the end; a practice set's denominators
+    // (smallest, largest) and length; a finished check-up's probability of each skill.
+    std::vector<std::string> diagnosed;
+    std::optional<std::pair<int, int>> denominators;
+    std::optional<int> questions;
+    std::vector<double> skills;
 };
 
 struct HeaderRow {};

@@ -56,7 +56,7 @@ int run_recorded(const RecordSettings& settings, toolkit::Backend& backend, cons
         make_record_folder(std::filesystem::path(default_path).parent_path());
     AppendOnlyFile file(settings.path, header_line(), std::string(toolkit::program_name()),
                         settings.place, settings.fallback);
-    ResultsRecord record(file, clock, settings.pupil, settings.seed);
+    ResultsRecord record(file, clock, settings.pupil);
     // Told of the lesson while it runs, and no longer once the record is gone, however it ends.
     const std::unique_ptr<ResultsRecord, void (*)(ResultsRecord*)> listening(
         &record, [](ResultsRecord* gone) { toolkit::remove_progress_listener(gone); });

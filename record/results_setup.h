@@ -1,9 +1,7 @@
 #pragma once
 // Where a run's record goes, and a run of the lesson with its record kept. The options that
 // choose them are in cli/record_options.h.
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,8 +23,6 @@ struct RecordSettings {
     RecordPlace place = RecordPlace::own;
     // Where the rows go when `path` cannot take them; empty: nowhere.
     std::string fallback;
-    // A practice set's seed: its questions are recorded as practice rows, the seed in the end row.
-    std::optional<std::uint32_t> seed = std::nullopt;
 };
 
 // What a program keeps a record by when the command line says nothing else.

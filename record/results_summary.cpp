@@ -1,18 +1,24 @@
 #include "record/results_summary.h"
 
-#include <cstdio>
 #include <iostream>
+
+#include "record/check_up_views.h"
 
 namespace lesson {
 
 namespace {
 
+// `text` filled out with spaces to `width` bytes, after it or (for numbers) before it; a
+// longer text is kept whole.
+std::string padded(const std::string& text, std::size_t width, bool before = false) {
+    const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
+    return before ? fill + text : text + fill;
+}
+
 std::string table_line(const std::string& date, const std::string& time, const std::string& score,
                        const std::string& percent, const std::string& ended) {
-    char text[256];
-    std::snprintf(text, sizeof text, "  %-10s  %-5s  %8s  %7s  %s\n", date.c_str(), time.c_str(),
-                  score.c_str(), percent.c_str(), ended.c_str());
-    return text;
+    return "  " + padded(date, 10) + "  " + padded(time, 5) + "  " + padded(score, 8, true) + "  " +
+           padded(percent, 7, true) + "  " + ended + "\n";
 }
 
 void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& title,
@@ -23,34 +29,52 @@ void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& 
                             percent_text(*run), how_it_ended(*run));
 }
 
+// Under the pupil's tables, each slip their practice sets diagnosed with how often it was seen.
+void write_diagnosed_slips(const PupilRuns& pupil, const std::string& name, std::ostream& table) {
+    const std::vector<SlipCount> slips = diagnosed_slips(pupil);
+    if (slips.empty()) return;
+    table << "\n" << name << ": slips diagnosed\n";
+    for (const SlipCount& slip : slips) {
+        std::string column = slip.name;  // a name from the file may be of any length
+        if (column.size() < 20) column.resize(20, ' ');
+        table << "  " << column << "  seen " << slip.times << (slip.times == 1 ? " time\n" : " times\n");
+    }
+}
+
 }  // namespace
 
 void write_results_summary(const RecordRuns& runs, std::ostream& table) {
-    if (runs.runs().empty()) table << "No runs recorded yet.\n";
+    const std::vector<PupilRuns> pupils = runs_by_pupil(runs);
+    if (pupils.empty()) table << "No runs recorded yet.\n";
     bool first = true;
-    for (const PupilRuns& pupil : runs_by_pupil(runs)) {
+    for (const PupilRuns& pupil : pupils) {
         if (!first) table << "\n";
         first = false;
         const std::string name = pupil.pupil.empty() ? "(unnamed)" : pupil.pupil;
         if (!pupil.lessons.empty()) write_runs(pupil.lessons, name, table);
         if (!pupil.lessons.empty() && !pupil.practice.empty()) table << "\n";
         if (!pupil.practice.empty()) write_runs(pupil.practice, name + ": practice", table);
+        if (!pupil.check_ups.empty() && !(pupil.lessons.empty() && pupil.practice.empty())) table << "\n";
+        write_check_up_summary(pupil.check_ups, name + ": check-ups", table);
+        write_diagnosed_slips(pupil, name, table);
     }
+    if (const std::string note = starts_without_a_screen_note(runs); !note.empty())
+        table << "\n" << note << "\n";
 }
 
 void write_results_summary(std::istream& file, const std::string& name, std::ostream& table,
-                           std::ostream& notes) {
+                           const RecordRuns::Note& note) {
     RecordRuns runs;
-    runs.read(file, name, notes);
+    runs.read(file, name, note);
     write_results_summary(runs, table);
 }
 
-int print_results_summary(const std::string& program, const std::vector<std::string>& paths) {
+int print_results_summary(const std::vector<std::string>& paths) {
     RecordRuns runs;
-    const bool all_read = read_record_files(program, paths, runs);
+    const bool all_read = read_record_files(paths, runs);
     // Where nothing could be read, "No runs recorded yet" would mislead.
     if (all_read || !runs.runs().empty()) write_results_summary(runs, std::cout);
-    return reading_status(program, all_read);
+    return reading_status(all_read);
 }
 
 }  // namespace lesson

@@ -50,7 +50,7 @@ Kept run_with(const lesson::RecordSettings& settings) {
 }
 
 const std::string end_row =
-    "2,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,\r\n";
+    "3,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,,,,,,,\r\n";
 
 struct stat status_of(const fs::path& path) {
     struct stat status {};
@@ -59,31 +59,67 @@ struct stat status_of(const fs::path& path) {
 }
 
 // A class folder made as the README's commands make it: set-group-ID and sticky, every pupil
-// may add a file, the teachers' group may read them all.
+// may add a file, the teachers' group may read them all. Its group is one the pupil is not in,
+// as the teachers' group is; only root can give it one.
+constexpr const char* needs_root = "only root can give a folder a group its account is not in";
 fs::path make_class_folder(const fs::path& where, mode_t mode = 03773) {
     const fs::path folder = where / "class";
     fs::create_directory(folder);
+    EXPECT_EQ(::chown(folder.c_str(), 0, nobodys_group), 0);
     EXPECT_EQ(::chmod(folder.c_str(), mode), 0);
     return folder;
 }
 
 }  // namespace
 
-TEST(ClassFolder, is_set_by_a_line_of_the_settings_file) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"class-folder = /srv/class-3\n", "/srv/class-3"},
-        {"# the machine's settings\n  class-folder=/srv/a b  # room 4\nother = 1\n", "/srv/a b"},
-        {"class-folder = /srv/old\nclass-folder = /srv/new\n", "/srv/new"},
-        {"class-folder = relative/folder\n", ""},
-        {"class-folder =\n", ""},
-        {"classfolder = /srv/x\n", ""},
-        {"", ""},
+TEST(ClassFolder, is_set_by_a_line_of_the_settings_file_and_each_line_ignored_says_why) {
+    struct Case {
+        std::string text;
+        std::string folder;
+        std::vector<std::string> ignored;
     };
-    for (const auto& [text, folder] : cases) {
+    const Case cases[] = {
+        {"class-folder = /srv/class-3\n", "/srv/class-3", {}},
+        {"\xEF\xBB\xBF" "class-folder = /srv/class-3\r\n", "/srv/class-3", {}},
+        {"  class-folder\t=  \"/srv/a b\"  \n", "/srv/a b", {}},
+        {"class-folder = '/srv/a b'\n", "/srv/a b", {}},
+        {"# the machine's settings\n   # room 4\n\nclass-folder=/srv/room#4\n", "/srv/room#4", {}},
+        {"class-folder = /srv/old\nclass-folder = /srv/new\n", "/srv/new", {}},
+        {"class-folder = /srv/good\nclass-folder =\nclass-folder = relative/folder\n", "/srv/good",
+         {"line 2 ignored: class-folder names no folder",
+          "line 3 ignored: class-folder 'relative/folder' is no absolute path"}},
+        {"classfolder = /srv/x\nclass-folder /srv/y\n", "",
+         {"line 1 ignored: 'classfolder' is no setting (the one setting is class-folder)",
+          "line 2 ignored: it is no \"name = value\""}},
+        {"class-folder = \"/srv/x\n", "", {"line 1 ignored: class-folder '\"/srv/x' is no absolute path"}},
+        {"", "", {}},
+    };
+    for (const auto& [text, folder, ignored] : cases) {
         SCOPED_TRACE(text);
         std::istringstream settings(text);
-        EXPECT_EQ(lesson::class_folder_setting(settings), folder);
+        const lesson::ClassFolderSetting setting = lesson::class_folder_setting(settings);
+        EXPECT_EQ(setting.folder, folder);
+        EXPECT_EQ(setting.ignored, ignored);
     }
+}
+
+// The package's example sets nothing and says nothing; with the one line a technician edits,
+// it sets the folder.
+TEST(ClassFolder, the_packages_settings_example_takes_one_edited_line) {
+    const std::string example = file_text(LESSON_SOURCE_DIR "/packaging/settings");
+    ASSERT_FALSE(example.empty());
+    std::istringstream as_shipped(example);
+    const lesson::ClassFolderSetting shipped = lesson::class_folder_setting(as_shipped);
+    EXPECT_EQ(shipped.folder, "");
+    EXPECT_EQ(shipped.ignored, std::vector<std::string>{});
+    std::string edited = example;
+    const auto line = edited.find("#class-folder = ");
+    ASSERT_NE(line, std::string::npos);
+    edited.erase(line, 1);
+    std::istringstream as_edited(edited);
+    const lesson::ClassFolderSetting set = lesson::class_folder_setting(as_edited);
+    EXPECT_EQ(set.folder, "/srv/fractions-lesson/class");
+    EXPECT_EQ(set.ignored, std::vector<std::string>{});
 }
 
 TEST(PupilAccount, the_full_name_else_the_login_name) {
@@ -142,13 +178,9 @@ TEST(ClassFolder, without_results_the_record_goes_to_the_pupils_file_in_it) {
 }
 
 TEST(ClassFolder, a_pupils_file_is_read_by_the_folders_group_and_written_by_its_owner_alone) {
+    if (::geteuid() != 0) GTEST_SKIP() << needs_root;
     TempFolder folder;
     const fs::path class_folder = make_class_folder(folder.path);
-    // As root, give the folder another group, as the teachers' group would be.
-    const bool as_root = ::geteuid() == 0;
-    if (as_root) {
-        ASSERT_EQ(::chown(class_folder.c_str(), 0, nobodys_group), 0);
-    }
     ::umask(077);  // a pupil's strict umask must not keep the teachers out
     const fs::path file = class_folder / "ann.csv";
     const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder,
@@ -165,32 +197,59 @@ TEST(ClassFolder, a_pupils_file_is_read_by_the_folders_group_and_written_by_its_
     EXPECT_FALSE(fs::exists(folder.path / "own.csv"));
 }
 
-TEST(ClassFolder, what_another_could_have_put_there_is_refused_and_the_rows_go_to_the_pupils_own_file) {
+TEST(ClassFolder, what_another_could_have_put_there_or_could_read_is_refused_and_the_rows_go_to_the_pupils_own_file) {
+    if (::geteuid() != 0) GTEST_SKIP() << needs_root;
     struct Case {
         const char* what;
         mode_t folder_mode;
-        std::function<void(const fs::path& file)> plant;  // what is at the pupil's name first
+        // Makes what is there first, and gives the pupil's file as the settings name it.
+        std::function<fs::path(const fs::path& class_folder)> plant;
         std::string why;
     };
+    const auto in_folder = [](const fs::path& class_folder) { return class_folder / "ann.csv"; };
+    const auto target_of = [](const fs::path& class_folder) { return class_folder.parent_path() / "target"; };
     const Case cases[] = {
         {"a link to another file", 03773,
-         [](const fs::path& file) { fs::create_symlink(file.parent_path().parent_path() / "target", file); },
+         [&](const fs::path& class_folder) {
+             fs::create_symlink(target_of(class_folder), in_folder(class_folder));
+             return in_folder(class_folder);
+         },
          "it is a symbolic link"},
         {"a hard link", 03773,
-         [](const fs::path& file) { fs::create_hard_link(file.parent_path().parent_path() / "target", file); },
+         [&](const fs::path& class_folder) {
+             fs::create_hard_link(target_of(class_folder), in_folder(class_folder));
+             return in_folder(class_folder);
+         },
          "it has other names (hard links)"},
-        {"a folder", 03773, [](const fs::path& file) { fs::create_directory(file); }, "Is a directory"},
-        {"a folder any pupil may empty", 02777, [](const fs::path&) {}, "the class folder lacks its sticky bit"},
-        {"a folder that keeps no group", 01773, [](const fs::path&) {},
-         "the class folder lacks its set-group-ID bit"},
+        {"a folder", 03773,
+         [&](const fs::path& class_folder) {
+             fs::create_directory(in_folder(class_folder));
+             return in_folder(class_folder);
+         },
+         "Is a directory"},
+        {"a folder any pupil may empty", 02777, in_folder, "the class folder lacks its sticky bit"},
+        {"a folder that keeps no group", 01773, in_folder, "the class folder lacks its set-group-ID bit"},
+        {"a folder others may read", 03777, in_folder,
+         "others may read the class folder, so that every pupil could see the others' files"},
+        {"a folder of the pupil's own group", 03773,
+         [&](const fs::path& class_folder) {
+             EXPECT_EQ(::chown(class_folder.c_str(), 0, ::getegid()), 0);
+             return in_folder(class_folder);
+         },
+         "the class folder's group is one the pupil is in, so that pupils could read each other's files"},
+        {"a folder named through a link", 03773,
+         [&](const fs::path& class_folder) {
+             const fs::path link = class_folder.parent_path() / "linked";
+             fs::create_directory_symlink(class_folder, link);
+             return link / "ann.csv";
+         },
+         "the class folder is named through a symbolic link: name the folder itself"},
     };
     for (const auto& [what, folder_mode, plant, why] : cases) {
         SCOPED_TRACE(what);
         TempFolder folder;
         std::ofstream(folder.path / "target") << "another's\r\n";
-        const fs::path class_folder = make_class_folder(folder.path, folder_mode);
-        const fs::path file = class_folder / "ann.csv";
-        plant(file);
+        const fs::path file = plant(make_class_folder(folder.path, folder_mode));
         const fs::path own = folder.path / "own.csv";
         const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder, own.string()});
         EXPECT_EQ(kept.status, 0);

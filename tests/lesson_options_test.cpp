@@ -105,16 +105,25 @@ TEST(LessonProgram, a_bad_command_line_names_the_fault_with_the_usage_and_ends_w
     }
 }
 
-TEST(LessonOptions, practice_runs_a_set_with_its_seed_in_the_record_and_excludes_a_start) {
+TEST(LessonOptions, practice_runs_a_set_with_its_seed_and_excludes_a_start) {
     const auto plain = accepted({});
     EXPECT_FALSE(plain.practice);
-    EXPECT_FALSE(plain.record.seed);
     const auto practice = accepted({"--practice", "--seed", "5", "--questions", "3"});
     ASSERT_TRUE(practice.practice);
     EXPECT_EQ(practice.practice->seed, 5u);
     EXPECT_EQ(practice.practice->questions, 3);
-    EXPECT_EQ(practice.record.seed, 5u);
     const auto refused = read({"--practice", "--start", "questions"});
     ASSERT_TRUE(std::holds_alternative<std::string>(refused));
     EXPECT_EQ(std::get<std::string>(refused), "'--practice' and '--start' exclude each other");
+}
+
+TEST(LessonOptions, the_check_up_runs_instead_of_the_lesson_and_excludes_a_practice_set_or_a_start) {
+    EXPECT_FALSE(accepted({}).check_up);
+    EXPECT_TRUE(accepted({"--check-up"}).check_up);
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--check-up", "--practice"}, {"--check-up", "--start", "questions"}}) {
+        const auto refused = read(arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(refused));
+        EXPECT_EQ(std::get<std::string>(refused), "'--check-up' goes with neither '--practice' nor '--start'");
+    }
 }

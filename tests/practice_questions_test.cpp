@@ -1,7 +1,7 @@
 // Generated questions: every question of the domain drawn once, answered by a pupil who reads
 // only the numbers on the picture, right and with a slip; the picture's red regions through
 // every frame; texts on the surface and clear of each other; the lesson's own eight questions
-// of the question layout drawn again pixel for pixel.
+// of the question layout drawn again, pixel for pixel where their layouts say so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "lesson/practice_sequence.h"
 #include "lesson/practice_questions.h"
 #include "screens/practice/ask_practice_question.h"
+#include "screens/questions/question_layouts.h"
 #include "support/answer_keys.h"
 #include "support/screen_run.h"
 #include "toolkit/backend.h"
@@ -239,7 +240,7 @@ Answers answers_for(const ReadSum& sum) {
     for (int divisor = 2; divisor <= part; ++divisor)
         if (part % divisor == 0 && d % divisor == 0) common = divisor;
     if (common > 1) {
-        answers.prompts.push_back("What is your MIXED NUMBER ANSWER?");
+        answers.prompts.push_back("What is your MIXED NUMBER in lowest terms?");
         answers.stages.push_back(std::to_string(whole) + " " + std::to_string(part / common) + "/" +
                                  std::to_string(d / common));
     }
@@ -272,11 +273,15 @@ public:
             answers = answers_for(read_picture(watch_.shown));
             prompts_seen.clear();
         }
-        const std::size_t stage = prompts_seen.size();
+        // The stage is the one whose prompt this is; a prompt asked again is a second try,
+        // answered right.
+        const bool again = !prompts_seen.empty() && prompts_seen.back() == watch_.prompt;
         prompts_seen.push_back(watch_.prompt);
-        if (stage >= answers.stages.size()) return "?";
+        const auto asked = std::find(answers.prompts.begin(), answers.prompts.end(), watch_.prompt);
+        if (asked == answers.prompts.end()) return "?";
+        const auto stage = static_cast<std::size_t>(asked - answers.prompts.begin());
         const std::string right = answers.stages[stage];
-        return static_cast<int>(stage) == slip_ ? right + "0" : right;
+        return static_cast<int>(stage) == slip_ && !again ? right + "0" : right;
     }
     toolkit::Leaving why_left() const override { return toolkit::Leaving::not_left; }
 
@@ -309,7 +314,7 @@ QuestionRun ask(const MixedSubtraction& sum, int slip) {
     toolkit::set_event_log(&watch);
     toolkit::run_to_end([&sum] {
         initgraph(&graph_driver, &graph_mode, "");
-        ask_practice_question(sum);
+        ask_practice_question(sum, lesson::question_layout(sum));
     });
     toolkit::set_event_log(nullptr);
     const bool marked_right = correct_count == 1;
@@ -359,17 +364,16 @@ TEST(PracticeQuestions, every_question_reads_answers_and_keeps_its_picture_true)
             const QuestionRun run = ask(sum, slip);
             ASSERT_EQ(run.answers.stages.size(), static_cast<std::size_t>(stages));
             // Read while every earlier stage was right; after a slip the rest run by themselves.
-            const std::size_t asked = slip < 0 ? stages : slip + 1;
-            ASSERT_EQ(run.prompts_seen.size(), asked);
-            // Question 2's own sum keeps its own wording of the last stage.
-            for (std::size_t stage = 0; stage < asked; ++stage) {
-                if (stage < 3 || run.prompts_seen[stage] != "Simplify your MIXED NUMBER ANSWER.") {
-                    EXPECT_EQ(run.prompts_seen[stage], run.answers.prompts[stage]);
-                }
-            }
+            // A slipped mixed number "W f/d0" has the right whole and a fraction not equal: a
+            // wrong reduction, taught and tried again (right) rather than shown.
+            const bool tried_again = slip == 3;
+            const std::size_t asked = slip < 0 || tried_again ? stages : slip + 1;
+            std::vector<std::string> prompts(run.answers.prompts.begin(), run.answers.prompts.begin() + asked);
+            if (tried_again) prompts.push_back(prompts.back());
+            EXPECT_EQ(run.prompts_seen, prompts);
             EXPECT_EQ(run.marked_right, slip < 0);
             // After a slip, that stage's right answer and every later one, as worked out apart.
-            const auto shown_from = run.answers.stages.begin() + (slip < 0 ? stages : slip);
+            const auto shown_from = run.answers.stages.begin() + (slip < 0 || tried_again ? stages : slip);
             EXPECT_EQ(run.shown_right, std::vector<std::string>(shown_from, run.answers.stages.end()));
             EXPECT_EQ(run.text_faults, std::vector<std::string>{});
 
@@ -406,22 +410,14 @@ TEST(PracticeQuestions, a_pupil_who_reads_the_picture_is_marked_right_at_every_q
     testing_support::reset_lesson_state();
 }
 
-// The lesson's questions that stand on the question layout, with their sums.
-struct LessonQuestion {
-    std::size_t index;  // in testing_support::questions
-    MixedSubtraction sum;
-};
-const LessonQuestion on_the_question_layout[] = {
-    {0, {6, 2, 2, 3, 5}},  {1, {5, 3, 3, 5, 8}}, {2, {6, 5, 3, 7, 12}}, {5, {5, 3, 2, 7, 8}},
-    {6, {5, 1, 2, 5, 6}},  {7, {4, 2, 1, 3, 7}}, {8, {6, 3, 3, 7, 10}}, {9, {6, 1, 2, 3, 4}},
-};
-
 MixedSubtraction generated_now;
-void ask_generated_now() { ask_practice_question(generated_now); }
+void ask_generated_now() {
+    ask_practice_question(generated_now, lesson::question_layout(generated_now));
+}
 
-// The first differing pixel, or nothing.
-::testing::AssertionResult same_pixels(const PixelBuffer& lesson, const PixelBuffer& generated) {
-    for (int y = 0; y < toolkit::surface_height; ++y)
+// The first differing pixel from row `top` down, or nothing.
+::testing::AssertionResult same_pixels(const PixelBuffer& lesson, const PixelBuffer& generated, int top = 0) {
+    for (int y = top; y < toolkit::surface_height; ++y)
         for (int x = 0; x < toolkit::surface_width; ++x)
             if (lesson.at(x, y) != generated.at(x, y))
                 return ::testing::AssertionFailure() << "(" << x << "," << y << ") is colour "
@@ -430,22 +426,45 @@ void ask_generated_now() { ask_practice_question(generated_now); }
     return ::testing::AssertionSuccess();
 }
 
+// Each of the lesson's questions that stands on the question layout, generated again from its
+// row's sum and answered right, looks as its own screen draws it where its layout says so.
 TEST(PracticeQuestions, a_lesson_question_generated_again_looks_as_the_lesson_draws_it) {
-    for (const LessonQuestion& known : on_the_question_layout) {
-        const auto& question = testing_support::questions[known.index];
+    std::vector<int> on_the_layout;
+    for (const lesson::LessonScreen& screen : lesson::lesson_screens()) {
+        const LessonLayout* own = lesson_question_layout(screen.facts.question);
+        if (!screen.sum || !own) continue;
+        on_the_layout.push_back(screen.facts.question);
+        const auto& question = testing_support::questions[screen.facts.question - 1];
         SCOPED_TRACE(question.name);
+        ASSERT_EQ(question.routine, screen.routine);
         const std::string keys = testing_support::keys_for(question, -1);
-        const auto lesson = testing_support::run_screen(question.routine, keys);
-        generated_now = known.sum;
+        const auto lesson = testing_support::run_screen(screen.routine, keys);
+        generated_now = *screen.sum;
         const auto generated = testing_support::run_screen(ask_generated_now, keys);
         ASSERT_EQ(generated.status, 0);
+        // Practice asks for the mixed number "in lowest terms" in words of its own: from that
+        // prompt on, the picture below the strip is the same.
+        const int below_prompt = has_simplified_answer(*screen.sum) ? 31 : 0;
+        if (own->matches_its_screen == ScreenLikeness::every_frame) {
+            ASSERT_EQ(generated.frames.size(), lesson.frames.size());
+            const std::size_t last_prompt = lesson.lines_starting("gets").back();
+            for (auto at_lesson = lesson.frames.begin(), at_generated = generated.frames.begin();
+                 at_lesson != lesson.frames.end(); ++at_lesson, ++at_generated)
+                EXPECT_TRUE(same_pixels(at_lesson->second, at_generated->second,
+                                        at_lesson->first >= last_prompt ? below_prompt : 0))
+                    << "before trace line " << at_lesson->first;
+            continue;
+        }
         EXPECT_TRUE(same_pixels(lesson.frame_before("gets"), generated.frame_before("gets")))
             << "at the first prompt";
+        // At the closing pause the last prompt still stands.
         const std::size_t closing = lesson.lines_starting("getch").size() - 1;
         EXPECT_TRUE(same_pixels(lesson.frame_before("getch", closing),
-                                generated.frame_before("getch", generated.lines_starting("getch").size() - 1)))
+                                generated.frame_before("getch", generated.lines_starting("getch").size() - 1),
+                                below_prompt))
             << "at the closing pause";
     }
+    EXPECT_EQ(on_the_layout, (std::vector<int>{1, 2, 3, 6, 7, 8, 9, 10}));
     testing_support::reset_lesson_state();
 }
 

@@ -21,14 +21,16 @@ namespace {
 
 using lesson::PracticeOrder;
 
-// The set a pupil gets whose marks are `marks` in turn (right after the last given).
+// The set a pupil gets whose marks are `marks` in turn (right after the last given), with
+// the slips `watched` all along.
 std::vector<MixedSubtraction> set_for(std::uint32_t seed, const std::vector<bool>& marks,
-                                      lesson::DenominatorRange range = {}, int wanted = 50) {
+                                      lesson::DenominatorRange range = {}, int wanted = 50,
+                                      const std::vector<std::string>& watched = {}) {
     PracticeOrder order(seed, range, wanted);
     std::vector<MixedSubtraction> set;
     std::optional<bool> last;
     for (int i = 0; i < order.length(); ++i) {
-        set.push_back(order.next(last));
+        set.push_back(order.next(last, watched));
         last = i < static_cast<int>(marks.size()) ? marks[i] : true;
     }
     return set;
@@ -104,6 +106,61 @@ TEST(PracticeOrder, keeps_to_the_denominators_asked_and_spreads_over_them) {
     EXPECT_EQ(PracticeOrder(1, {3, 12}, 50).length(), 50);
 }
 
+TEST(PracticeOrder, a_pupil_right_at_every_question_meets_eight_denominators_two_of_them_from_10_to_12) {
+    for (std::uint32_t seed = 0; seed < 200; ++seed) {
+        std::set<int> denominators;
+        for (const auto& sum : set_for(seed, {}, {}, 10)) denominators.insert(sum.denominator);
+        EXPECT_GE(denominators.size(), 8u) << "seed " << seed;
+        EXPECT_GE(std::count_if(denominators.begin(), denominators.end(), [](int d) { return d >= 10; }), 2)
+            << "seed " << seed;
+    }
+}
+
+TEST(PracticeOrder, no_two_questions_in_a_row_have_the_same_answer_at_any_stage) {
+    // Stage by stage: the numerator, the fraction left, the wholes left (the simplified answer
+    // shares its whole with the third).
+    const auto answers = [](const MixedSubtraction& sum) {
+        return std::vector<std::string>{std::to_string(sum.regrouped_numerator()),
+                                        std::to_string(sum.difference_numerator()) + "/" +
+                                            std::to_string(sum.denominator),
+                                        std::to_string(sum.difference_whole())};
+    };
+    const std::vector<bool> marks_of[] = {{}, std::vector<bool>(50, false), every_third_wrong(50)};
+    // (Thirds alone all start 4 and 2/3: there the rule gives way, and the set is still whole.)
+    for (const lesson::DenominatorRange range : {lesson::DenominatorRange{3, 12}, {8, 10}})
+        for (const auto& marks : marks_of)
+            for (std::uint32_t seed = 0; seed < 40; ++seed) {
+                const auto set = set_for(seed, marks, range, 30);
+                for (std::size_t i = 1; i < set.size(); ++i) {
+                    const auto before = answers(set[i - 1]), now = answers(set[i]);
+                    for (std::size_t stage = 0; stage < now.size(); ++stage)
+                        EXPECT_NE(before[stage], now[stage])
+                            << "seed " << seed << ": " << problem_text(set[i - 1]) << " then "
+                            << problem_text(set[i]) << " at stage " << stage + 1;
+                }
+            }
+}
+
+TEST(PracticeOrder, while_slips_are_watched_every_question_tells_them_apart) {
+    // Not in lowest terms shows only where the answer reduces; borrowing ten everywhere but
+    // in tenths.
+    const auto reduces = [](const MixedSubtraction& sum) { return has_simplified_answer(sum); };
+    const auto not_tenths = [](const MixedSubtraction& sum) { return sum.denominator != 10; };
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        const auto marks = every_third_wrong(20);
+        for (const auto& sum : set_for(seed, marks, {}, 20, {"not-lowest-terms"}))
+            EXPECT_TRUE(reduces(sum)) << problem_text(sum);
+        for (const auto& sum : set_for(seed, marks, {10, 11}, 20, {"borrowed-ten"}))
+            EXPECT_TRUE(not_tenths(sum)) << problem_text(sum);
+        for (const auto& sum : set_for(seed, marks, {}, 20, {"borrowed-ten", "not-lowest-terms"}))
+            EXPECT_TRUE(reduces(sum) && not_tenths(sum)) << problem_text(sum);
+    }
+    // Where no question shows them all, each question shows one: tenths and elevenths hold no
+    // question that reduces and borrows ten apart.
+    for (const auto& sum : set_for(1, {}, {10, 11}, 20, {"borrowed-ten", "not-lowest-terms"}))
+        EXPECT_TRUE(reduces(sum) || not_tenths(sum)) << problem_text(sum);
+}
+
 std::variant<std::optional<lesson::PracticeSettings>, std::string> practice(
     std::vector<std::string_view> arguments) {
     static constexpr lesson::OptionSpec options[] = {
@@ -177,24 +234,29 @@ TEST(PracticeReplay, a_seed_repeats_a_set_exactly_and_the_record_has_its_rows_an
     for (std::size_t at = 0; (at = record.find(",practice,", at)) != std::string::npos; ++at) ++practice_rows;
     EXPECT_EQ(practice_rows, 8u);  // two runs of four
     EXPECT_NE(record.find(",finished,show_score,4,0,0,"), std::string::npos) << record;
-    EXPECT_NE(record.find(",7\r\n"), std::string::npos) << "the end row's seed:\n" << record;
+    EXPECT_NE(record.find(",,7,,"), std::string::npos) << "the end row's seed:\n" << record;
 }
 
-TEST(PracticeRecord, a_practice_row_reads_back_as_one_and_a_lesson_row_as_a_lesson_question) {
-    for (const bool practice : {true, false}) {
+TEST(PracticeRecord, each_kind_of_question_row_reads_back_as_its_kind) {
+    const std::pair<lesson::RowKind, const char*> kinds[] = {
+        {lesson::RowKind::practice, ",practice,3,"},
+        {lesson::RowKind::question, ",question,3,"},
+        {lesson::RowKind::check_up, ",check-up,3,"},
+    };
+    for (const auto& [kind, written] : kinds) {
         lesson::QuestionRow row;
         row.started = "2026-12-22T10:00:00+01:00";
         row.run = std::string(32, 'a');
-        row.practice = practice;
+        row.kind = kind;
         row.question = 3;
         row.problem = "6 2/5 - 2 3/5";
         row.stages[0] = lesson::Stage{"8", false};
         row.counted_correct = false;
         const std::string line = lesson::row_line(row);
-        EXPECT_NE(line.find(practice ? ",practice,3," : ",question,3,"), std::string::npos) << line;
+        EXPECT_NE(line.find(written), std::string::npos) << line;
         const auto read = lesson::read_row(line.substr(0, line.size() - 2));
         ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read)) << line;
-        EXPECT_EQ(std::get<lesson::QuestionRow>(read).practice, practice);
+        EXPECT_EQ(std::get<lesson::QuestionRow>(read).kind, kind);
         EXPECT_EQ(std::get<lesson::QuestionRow>(read).problem, "6 2/5 - 2 3/5");
     }
 }

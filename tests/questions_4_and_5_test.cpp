@@ -1,5 +1,6 @@
-// Questions 4 (4 5/8 - 1 7/8) and 5 (6 2/5 - 1 4/5): what the pupil gets on every answer
-// path, and what the picture shows as cells and boxes are taken away.
+// Questions 4 (4 5/8 - 1 7/8) and 5 (6 2/5 - 1 4/5): what the picture shows as cells and boxes
+// are taken away, and where the typed answers stand. What all ten questions share is in
+// question_answer_paths_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,120 +41,6 @@ void expect_red_cells(const PixelBuffer& frame, std::vector<int> xs, std::vector
 
 const std::string q4_right = "13\n6/8\n2\n2 3/4\n";
 const std::string q5_right = "7\n3/5\n4\n";
-
-// ---- Answer paths -------------------------------------------------------------------------
-
-struct AnswerPath {
-    const char* name;
-    void (*routine)();
-    int stage_count;
-    std::string answers;  // the lines typed; a key for the closing pause follows
-    int wrong_stage;      // 0 when every stage is right
-    std::size_t floods;   // the picture's own and the erase steps'
-    std::size_t erase_waits;
-};
-
-// Names the path in test listings instead of dumping its bytes.
-void PrintTo(const AnswerPath& path, std::ostream* out) { *out << path.name; }
-
-class Question4And5AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
-
-TEST_P(Question4And5AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
-    const AnswerPath& path = GetParam();
-    const ScreenRun run = run_screen(path.routine, path.answers + "k");
-    ASSERT_EQ(run.status, 0);
-
-    const std::size_t stages_asked = path.wrong_stage ? path.wrong_stage : path.stage_count;
-    EXPECT_EQ(run.count_lines_starting("outtextxy 0 0 "), stages_asked) << "prompts shown";
-    EXPECT_EQ(run.count_lines_starting("gets "), stages_asked) << "answers read";
-    EXPECT_EQ(run.count_lines_starting("floodfill "), path.floods);
-    EXPECT_EQ(run.count_lines_starting("delay 800"), path.erase_waits);
-    const std::size_t ok_lines = path.wrong_stage == 1 ? 0 : 2;  // shown, then taken away
-    EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"O.K.\""), ok_lines);
-
-    const bool right = path.wrong_stage == 0;
-    EXPECT_EQ(run.has_line("outtextxy 210 380 \"CORRECT\""), right);
-    EXPECT_EQ(run.has_line("outtextxy 500 100 \"NO!\""), !right);
-    EXPECT_EQ(run.has_line("outtextxy 460 140 \"WRONG\""), !right);
-    EXPECT_EQ(correct_count, right ? 1 : 0);
-    EXPECT_EQ(tried_count, 1);
-    if (!right) {
-        // While "NO!" and "WRONG" show, the prompt and the echo of the wrong answer are gone.
-        const std::size_t last_wait = run.lines_starting("delay ").back();
-        ASSERT_EQ(run.trace[last_wait - 1], "delay 2000");
-        EXPECT_TRUE(all_of_colour(run.frames.at(last_wait), {0, 0, 639, 30}, BLACK))
-            << "prompt strip";
-    }
-}
-
-// Question 4: nine floods draw the picture; seven cells go 800 ms apart, then box 3 with no wait.
-// Question 5: eight floods draw it; four cells go, then box 5, each followed by 800 ms.
-INSTANTIATE_TEST_SUITE_P(
-    Questions4And5, Question4And5AnswerPaths,
-    ::testing::Values(
-        AnswerPath{"q4_all_right", ask_question_4, 4, q4_right, 0, 17, 7},
-        AnswerPath{"q4_wrong_numerator", ask_question_4, 4, "12\n", 1, 9, 0},
-        AnswerPath{"q4_numerator_with_leading_space", ask_question_4, 4, " 13\n", 1, 9, 0},
-        AnswerPath{"q4_fraction_reduced_too_soon", ask_question_4, 4, "13\n3/4\n", 2, 16, 7},
-        AnswerPath{"q4_wrong_whole", ask_question_4, 4, "13\n6/8\n3\n", 3, 17, 7},
-        AnswerPath{"q4_mixed_number_not_reduced", ask_question_4, 4, "13\n6/8\n2\n2 6/8\n", 4, 17,
-                   7},
-        AnswerPath{"q4_mixed_number_with_two_spaces", ask_question_4, 4, "13\n6/8\n2\n2  3/4\n", 4,
-                   17, 7},
-        AnswerPath{"q5_all_right", ask_question_5, 3, q5_right, 0, 13, 5},
-        AnswerPath{"q5_wrong_numerator", ask_question_5, 3, "8\n", 1, 8, 0},
-        AnswerPath{"q5_fraction_in_other_terms", ask_question_5, 3, "7\n6/10\n", 2, 12, 4},
-        AnswerPath{"q5_fraction_with_trailing_space", ask_question_5, 3, "7\n3/5 \n", 2, 12, 4},
-        AnswerPath{"q5_wrong_whole", ask_question_5, 3, "7\n3/5\n5\n", 3, 13, 5}),
-    [](const ::testing::TestParamInfo<AnswerPath>& info) { return std::string(info.param.name); });
-
-TEST(Questions4And5, escape_at_the_closing_pause_ends_the_lesson_at_once) {
-    for (auto routine : {ask_question_4, ask_question_5}) {
-        const ScreenRun run = run_screen(routine, "0\n\x1b");
-        EXPECT_EQ(run.status, 1);
-        const std::vector<std::string> tail(run.trace.end() - 3, run.trace.end());
-        EXPECT_EQ(tail, (std::vector<std::string>{"getch 27", "closegraph", "exit 1"}));
-    }
-}
-
-// ---- Floods -------------------------------------------------------------------------------
-
-// Each flood, in order, against the cell or box it is meant to fill: what it changed is
-// exactly that outline's inside, no pixel more and none less.
-void expect_floods_fill_exactly(const ScreenRun& run, const std::vector<Area>& outlines) {
-    ASSERT_EQ(run.floods.size(), outlines.size());
-    for (std::size_t i = 0; i < outlines.size(); ++i) {
-        const auto& flood = run.floods[i];
-        const Area& cell = outlines[i];
-        const int inside = (cell.right - cell.left - 1) * (cell.bottom - cell.top - 1);
-        EXPECT_EQ(flood.changed, inside) << flood.event;
-        EXPECT_EQ(flood.left, cell.left + 1) << flood.event;
-        EXPECT_EQ(flood.top, cell.top + 1) << flood.event;
-        EXPECT_EQ(flood.right, cell.right - 1) << flood.event;
-        EXPECT_EQ(flood.bottom, cell.bottom - 1) << flood.event;
-    }
-}
-
-TEST(Question4, every_flood_fills_only_its_cell_or_box) {
-    const Area top_left{185, 52, 202, 70}, top_middle{202, 52, 220, 70};
-    const Area top_right{220, 52, 237, 70};
-    const Area bottom_left{185, 70, 202, 88}, bottom_right{202, 70, 220, 88};
-    expect_floods_fill_exactly(
-        run_screen(ask_question_4, q4_right + "k"),
-        {{75, 52, 144, 88}, {75, 102, 144, 138}, {75, 152, 144, 188}, {75, 202, 144, 238},
-         top_left, top_middle, top_right, bottom_right, bottom_left,
-         top_right, top_middle, bottom_right, top_left, bottom_left,
-         {129, 52, 144, 68}, {129, 68, 144, 88}, {75, 202, 144, 238}});
-}
-
-TEST(Question5, every_flood_fills_only_its_cell_or_box) {
-    const Area left{179, 51, 193, 87}, right{193, 51, 207, 87};
-    expect_floods_fill_exactly(
-        run_screen(ask_question_5, q5_right + "k"),
-        {{76, 51, 146, 87}, {76, 116, 146, 152}, {76, 181, 146, 217}, {76, 246, 146, 282},
-         {76, 311, 146, 347}, {76, 376, 146, 412}, right, left,
-         right, left, {132, 51, 146, 87}, {118, 51, 132, 87}, {76, 376, 146, 412}});
-}
 
 // ---- What the picture keeps ---------------------------------------------------------------
 

@@ -1,9 +1,9 @@
-// Questions 6 to 8 as the pupil meets them: every way of answering, what the erasing leaves
-// of the picture, where the echo of an answer stands and when it goes, and the closing pause.
+// Questions 6 to 8 as the pupil meets them: what the erasing leaves of the picture, where the
+// echo of an answer stands and when it goes. What all ten questions share (each way of
+// answering, ESC at the closing pause, every flood fill) is in question_answer_paths_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +19,11 @@ using testing_support::all_of_colour;
 using testing_support::Area;
 using testing_support::closed_outline;
 using testing_support::has_colour;
-using testing_support::only_colours;
 using testing_support::run_screen;
 using testing_support::ScreenRun;
 using toolkit::PixelBuffer;
 
 const Area prompt_strip{0, 0, 639, 30};
-const Area answer_slot{415, 90, 438, 122};
 // Where an answer typed at column 40 or 55 echoes: the top text row, from x = 312.
 const Area echo_row{312, 0, 639, 15};
 
@@ -35,100 +33,9 @@ std::string typed(const std::vector<std::string>& answers) {
     return keys;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Every way of answering: one row per path, right throughout or wrong at one stage, with the
-// near misses a pupil types (a space too many, the fraction reduced too early, the mixed
-// number left unreduced, an empty line).
-
-struct AnswerPath {
-    const char* question;
-    const char* what_was_typed;
-    void (*routine)();
-    std::vector<std::string> answers;  // the last one decides; no later stage is asked
-    bool right;
-    std::size_t cells_erased;  // after a right numerator
-    std::size_t boxes_erased;  // after a right fraction difference
-};
-
-void PrintTo(const AnswerPath& path, std::ostream* out) {
-    *out << "question " << path.question << ", typed";
-    for (const std::string& answer : path.answers) *out << " \"" << answer << "\"";
-}
-
-class Question6To8AnswerPaths : public ::testing::TestWithParam<AnswerPath> {};
-
-TEST_P(Question6To8AnswerPaths, end_with_one_mark_and_ask_nothing_after_a_wrong_answer) {
-    const AnswerPath& path = GetParam();
-    const ScreenRun run = run_screen(path.routine, typed(path.answers) + "k");
-    ASSERT_EQ(run.status, 0);
-
-    EXPECT_EQ(tried_count, 1);
-    EXPECT_EQ(correct_count, path.right ? 1 : 0);
-    EXPECT_EQ(run.count_lines_starting("outtextxy 210 380 \"CORRECT\""), path.right ? 1u : 0u);
-    EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"NO!\""), path.right ? 0u : 1u);
-    EXPECT_EQ(run.count_lines_starting("outtextxy 460 140 \"WRONG\""), path.right ? 0u : 1u);
-
-    // One prompt and one read per answer typed, none after a wrong one.
-    EXPECT_EQ(run.count_lines_starting("outtextxy 0 0 "), path.answers.size());
-    const auto reads = run.lines_starting("gets ");
-    ASSERT_EQ(reads.size(), path.answers.size());
-
-    // The fraction cells go after a right numerator, the boxes after a right difference.
-    const std::size_t end = run.trace.size() + 1;
-    const std::size_t second_read = reads.size() > 1 ? reads[1] : end;
-    EXPECT_EQ(run.count_lines_between("floodfill ", reads[0], second_read),
-              reads.size() > 1 ? path.cells_erased : 0u);
-    EXPECT_EQ(run.count_lines_between("floodfill ", second_read, end),
-              reads.size() > 2 ? path.boxes_erased : 0u);
-
-    if (path.right) return;
-    // "NO!" and "WRONG" stand for 2000 ms over a prompt strip already cleared of the prompt
-    // and of the wrong answer's echo.
-    const auto long_waits = run.lines_starting("delay 2000");
-    ASSERT_FALSE(long_waits.empty());
-    const PixelBuffer& marked = run.frames.at(long_waits.back());
-    EXPECT_TRUE(all_of_colour(marked, prompt_strip, BLACK));
-    EXPECT_TRUE(has_colour(marked, Area{460, 100, 639, 200}, LIGHTRED));
-    if (path.answers.size() == 1) {
-        // A wrong numerator stays where the "?" was, in LIGHTGREEN; no O.K. follows.
-        EXPECT_EQ(run.count_lines_starting("outtextxy 500 100 \"O.K.\""), 0u);
-        EXPECT_TRUE(only_colours(marked, answer_slot, {BLACK, LIGHTGREEN}));
-        EXPECT_TRUE(has_colour(marked, answer_slot, LIGHTGREEN));
-    }
-}
-
 const std::vector<std::string> question_6_right = {"11", "4/8", "2", "2 1/2"};
 const std::vector<std::string> question_7_right = {"7", "2/6", "2", "2 1/3"};
 const std::vector<std::string> question_8_right = {"9", "6/7", "2"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Questions6To8, Question6To8AnswerPaths,
-    ::testing::Values(
-        AnswerPath{"6", "right_throughout", ask_question_6, question_6_right, true, 7, 2},
-        AnswerPath{"6", "numerator_with_a_trailing_space", ask_question_6, {"11 "}, false, 7, 2},
-        AnswerPath{"6", "difference_reduced_too_early", ask_question_6, {"11", "1/2"}, false, 7, 2},
-        AnswerPath{"6", "whole_with_a_leading_space", ask_question_6,
-                   {"11", "4/8", " 2"}, false, 7, 2},
-        AnswerPath{"6", "mixed_number_unreduced", ask_question_6,
-                   {"11", "4/8", "2", "2 4/8"}, false, 7, 2},
-        AnswerPath{"6", "mixed_number_with_two_spaces", ask_question_6,
-                   {"11", "4/8", "2", "2  1/2"}, false, 7, 2},
-        AnswerPath{"7", "right_throughout", ask_question_7, question_7_right, true, 5, 2},
-        AnswerPath{"7", "wrong_numerator", ask_question_7, {"6"}, false, 5, 2},
-        AnswerPath{"7", "difference_reduced_too_early", ask_question_7, {"7", "1/3"}, false, 5, 2},
-        AnswerPath{"7", "wrong_whole", ask_question_7, {"7", "2/6", "3"}, false, 5, 2},
-        AnswerPath{"7", "mixed_number_unreduced", ask_question_7,
-                   {"7", "2/6", "2", "2 2/6"}, false, 5, 2},
-        AnswerPath{"7", "mixed_number_with_a_trailing_space", ask_question_7,
-                   {"7", "2/6", "2", "2 1/3 "}, false, 5, 2},
-        AnswerPath{"8", "right_throughout", ask_question_8, question_8_right, true, 3, 1},
-        AnswerPath{"8", "numerator_with_a_leading_space", ask_question_8, {" 9"}, false, 3, 1},
-        AnswerPath{"8", "wrong_difference", ask_question_8, {"9", "6/8"}, false, 3, 1},
-        AnswerPath{"8", "whole_left_empty", ask_question_8, {"9", "6/7", ""}, false, 3, 1}),
-    [](const ::testing::TestParamInfo<AnswerPath>& info) {
-        return "question_" + std::string(info.param.question) + "_" +
-               info.param.what_was_typed;
-    });
 
 // ---------------------------------------------------------------------------------------------
 // The pictures: what the erase runs leave, where the answers echo and when the echo goes.
@@ -275,55 +182,6 @@ TEST_P(Question6To8Pictures, answers_echo_at_their_columns_and_go_when_the_strip
     } else {
         EXPECT_TRUE(all_of_colour(waiting, prompt_strip, BLACK));
     }
-}
-
-// Each flood turns the inside of one cell or box, and nothing beyond its outline; each flood
-// of an erase step turns something.
-TEST_P(Question6To8Pictures, every_flood_stays_inside_its_cell_or_box) {
-    const Picture& picture = GetParam();
-    const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "k");
-    ASSERT_EQ(run.status, 0);
-
-    std::vector<Area> whole_picture = picture.fraction_cells;
-    for (int k = 0; k < picture.box_count; ++k) whole_picture.push_back(picture.box(k));
-    std::vector<Area> divided = whole_picture;
-    for (const Area& cell : picture.borrowed_cells()) divided.push_back(cell);
-    const std::size_t first_read = run.lines_starting("gets ").front();
-
-    ASSERT_FALSE(run.floods.empty());
-    for (const auto& flood : run.floods) {
-        std::istringstream event(flood.event);
-        std::string name;
-        int x = 0, y = 0;
-        event >> name >> x >> y;
-        const bool erasing = flood.line > first_read;
-        // The borrowed box is flooded whole before it is divided; erasing takes its cells.
-        const std::vector<Area>& areas = erasing ? divided : whole_picture;
-        const Area* own = nullptr;
-        for (const Area& area : areas)
-            if (area.inside().holds(x, y) && (!own || area.pixel_count() < own->pixel_count()))
-                own = &area;
-        ASSERT_NE(own, nullptr) << flood.event << " lies in no cell or box";
-        if (erasing) {
-            EXPECT_GT(flood.changed, 0) << flood.event;
-        }
-        if (flood.changed == 0) continue;
-        EXPECT_TRUE(own->inside().holds(flood.left, flood.top) &&
-                    own->inside().holds(flood.right, flood.bottom))
-            << flood.event << " changed (" << flood.left << "," << flood.top << ")-("
-            << flood.right << "," << flood.bottom << ") beyond " << *own;
-    }
-}
-
-TEST_P(Question6To8Pictures, esc_at_the_closing_pause_ends_the_lesson_with_nothing_drawn_after) {
-    const Picture& picture = GetParam();
-    const ScreenRun run = run_screen(picture.routine, typed(picture.right_answers) + "\x1b");
-    EXPECT_EQ(run.status, 1);
-    const auto keys = run.lines_starting("getch ");
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(run.trace[keys[0] - 1], "getch 27");
-    const std::vector<std::string> after(run.trace.begin() + keys[0], run.trace.end());
-    EXPECT_EQ(after, (std::vector<std::string>{"closegraph", "exit 1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,6 +88,40 @@ TEST(ResultsCsv, quotes_only_fields_that_need_it_and_reads_them_back) {
     }
 }
 
+// Some spreadsheets quote every field when they save, the empty ones too.
+TEST(ResultsCsv, quoted_empty_fields_read_as_empty) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"\"\"", {""}},
+        {"\"\",\"\"", {"", ""}},
+        {"1,\"\",3", {"1", "", "3"}},
+        {"\"\",", {"", ""}},
+        {",\"\"", {"", ""}},
+        {"\"\",\"\"\"\"", {"", "\""}},
+        {"", {""}},
+    };
+    for (const auto& [line, fields] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(csv_fields(line), fields);
+    }
+    // A row saved so reads as the row it was.
+    const std::string line = lesson::row_line(question_with_first_answer("7"));
+    const auto fields = csv_fields(std::string_view(line).substr(0, line.size() - 2));
+    ASSERT_TRUE(fields);
+    std::string all_quoted;
+    for (const std::string& field : *fields) {
+        std::string doubled;
+        for (const char c : field) doubled += c == '"' ? "\"\"" : std::string(1, c);
+        all_quoted += (all_quoted.empty() ? "\"" : ",\"") + doubled + "\"";
+    }
+    const auto read = lesson::read_row(all_quoted);
+    ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read)) << all_quoted;
+    EXPECT_EQ(lesson::row_line(std::get<lesson::QuestionRow>(read)), line);
+}
+
 TEST(ResultsCsv, a_line_that_is_not_well_formed_is_refused) {
     for (const char* line : {"1,\"open", "1,ab\"c\",2", "1,\"closed\"after", "\"a\"\"", "1\r2"}) {
         SCOPED_TRACE(line);
@@ -220,13 +254,15 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
         "1,2026-12-22T09:30:00+01:00,\"Ben, B.\",end,,,,,,,,,,,escape,ask_question_3,2,1,50,431\r\n"
         "1,2026-12-22T10:00:00+01:00,Ann,end,,,,,,,,,,,several,show_title,0,0,,5\r\n"
         // a later format adds a column at the end; what this one knows of it is read
-        "3,2026-12-22T10:15:00+01:00,,end,,,,,,,,,,,window-closed,show_example_2,0,0,,60,r1,,,extra\r\n"
+        "4,2026-12-22T10:15:00+01:00,,end,,,,,,,,,,,window-closed,show_example_2,0,0,,60,r1,,,,,,,,,extra\r\n"
         // the end row never came: the questions' rows tell the score so far
         "1,2026-12-22T11:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
         "1,2026-12-22T11:00:00+01:00,Ann,question,2,5,wrong,,,,,,,no,,,,,,\r\n";
     std::istringstream file(record);
-    std::ostringstream table, notes;
-    lesson::write_results_summary(file, "results.csv", table, notes);
+    std::ostringstream table;
+    std::string notes;
+    lesson::write_results_summary(file, "results.csv", table,
+                                  [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_EQ(table.str(),
               "Ann\n"
               "  date        time    correct  percent  how it ended\n"
@@ -240,7 +276,7 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
               "(unnamed)\n"
               "  date        time    correct  percent  how it ended\n"
               "  2026-12-22  10:15    0 of 0        -  window closed at example 2\n");
-    EXPECT_EQ(notes.str(),
+    EXPECT_EQ(notes,
               "results.csv: line 5 skipped: columns missing\n"
               "results.csv: line 6 skipped: not well-formed CSV\n"
               "results.csv: line 7 skipped: no format number\n"
@@ -249,15 +285,15 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
 
 // The web page ends a run as the page is closed or reloaded.
 TEST(ResultsSummary, a_run_whose_page_was_closed_reads_back_and_is_told_so) {
-    const lesson::EndRow end{.started = "2026-12-22T10:00:00+01:00",
-                             .pupil = "Ann",
-                             .run = "0123456789abcdef0123456789abcdef",
-                             .how = lesson::HowEnded::page_closed,
-                             .screen = "ask_question_4",
-                             .tried = 3,
-                             .correct = 2,
-                             .seconds = 95,
-                             .seed = std::nullopt};
+    lesson::EndRow end;
+    end.started = "2026-12-22T10:00:00+01:00";
+    end.pupil = "Ann";
+    end.run = "0123456789abcdef0123456789abcdef";
+    end.how = lesson::HowEnded::page_closed;
+    end.screen = "ask_question_4";
+    end.tried = 3;
+    end.correct = 2;
+    end.seconds = 95;
     const std::string line = lesson::row_line(end);
     EXPECT_NE(line.find(",page-closed,ask_question_4,3,2,66,95,"), std::string::npos) << line;
     const auto read = lesson::read_row(std::string_view(line).substr(0, line.size() - 2));
@@ -265,11 +301,74 @@ TEST(ResultsSummary, a_run_whose_page_was_closed_reads_back_and_is_told_so) {
     EXPECT_EQ(std::get<lesson::EndRow>(read).how, lesson::HowEnded::page_closed);
 
     std::istringstream file(lesson::header_line() + line);
-    std::ostringstream table, notes;
-    lesson::write_results_summary(file, "results.csv", table, notes);
+    std::ostringstream table;
+    std::string notes;
+    lesson::write_results_summary(file, "results.csv", table,
+                                  [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_NE(table.str().find("2 of 3      66%  page closed at question 4"), std::string::npos)
         << table.str();
-    EXPECT_EQ(notes.str(), "");
+    EXPECT_EQ(notes, "");
+}
+
+TEST(ResultsRows, the_slips_second_tries_diagnosis_and_skills_read_back_as_written) {
+    lesson::QuestionRow question;
+    question.started = "2026-12-22T10:00:00+01:00";
+    question.run = std::string(32, 'b');
+    question.kind = lesson::RowKind::practice;
+    question.question = 4;
+    question.stages[0] = lesson::Stage{"13", false};
+    question.counted_correct = false;
+    question.slips = {{1, "borrowed-ten"}, {3, "unknown"}};
+    // An answer may hold the list's own separators.
+    question.second_tries = {{1, "11", true}, {3, "2;1:%", false}};
+    const std::string question_line = lesson::row_line(question);
+    EXPECT_NE(question_line.find(",1:borrowed-ten;3:unknown,1:11:right;3:2%3B1:%25:wrong,"),
+              std::string::npos) << question_line;
+
+    lesson::EndRow end;
+    end.started = question.started;
+    end.run = question.run;
+    end.screen = "show_score";
+    end.diagnosed = {"borrowed-ten", "added-wholes"};
+    end.denominators = std::pair(8, 12);
+    end.questions = 20;
+    end.skills = {0.974, 1, 0.125, 0};
+    const std::string end_line = lesson::row_line(end);
+    EXPECT_NE(end_line.find(",borrowed-ten;added-wholes,8-12,20,0.97 1.00 0.12 0.00\r\n"),
+              std::string::npos) << end_line;
+
+    const auto read_question = lesson::read_row(question_line.substr(0, question_line.size() - 2));
+    ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read_question)) << question_line;
+    EXPECT_EQ(std::get<lesson::QuestionRow>(read_question).slips, question.slips);
+    EXPECT_EQ(std::get<lesson::QuestionRow>(read_question).second_tries, question.second_tries);
+    const auto read_end = lesson::read_row(end_line.substr(0, end_line.size() - 2));
+    ASSERT_TRUE(std::holds_alternative<lesson::EndRow>(read_end)) << end_line;
+    const auto& end_read = std::get<lesson::EndRow>(read_end);
+    EXPECT_EQ(end_read.diagnosed, end.diagnosed);
+    EXPECT_EQ(end_read.denominators, end.denominators);
+    EXPECT_EQ(end_read.questions, end.questions);
+    EXPECT_EQ(end_read.skills, (std::vector<double>{0.97, 1, 0.12, 0}));
+}
+
+TEST(ResultsRows, an_unreadable_format_3_cell_makes_the_row_damaged) {
+    const std::string start = "3,2026-12-22T10:00:00+01:00,,";
+    const std::string question = start + "practice,1,8,wrong,,,,,,,no,,,,,,,r1,6 2/5 - 2 3/5,,";
+    const std::string end = start + "end,,,,,,,,,,,finished,show_score,1,0,0,5,r1,,,,,";
+    for (const std::string& line : {
+             question + "borrowed-ten,,,,,",       // no stage
+             question + "5:borrowed-ten,,,,,",     // no such stage
+             question + "1:Borrowed Ten,,,,,",     // not a slip's name
+             question + ",1:11,,,,",               // no verdict
+             question + ",1:1%2:right,,,,",        // a stray escape
+             end + "borrowed ten,,,",              // not a slip's name
+             end + ",12-8,,",                      // a range upside down
+             end + ",,0,",                         // no set is empty
+             end + ",,,0.5 1.5",                   // no probability
+             end + ",,,0.5  0.5",                  // a blank item
+         }) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(std::holds_alternative<lesson::DamagedRow>(lesson::read_row(line)));
+    }
 }
 
 TEST(ResultsPath, is_under_the_data_home_or_the_home_folder) {
@@ -310,7 +409,7 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(file_text(made / "results.csv"),
               lesson::header_line() +
-                  "2,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,\r\n");
+                  "3,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,,,,,,,\r\n");
 }
 
 TEST(PupilName, any_utf8_text_up_to_64_characters_without_control_characters) {

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "record/results_clock.h"
+#include "record/results_file.h"
+#include "record/results_record.h"
 #include "record/results_rows.h"
 #include "support/answer_keys.h"
 #include "support/python_csv.h"
@@ -34,9 +37,11 @@ const std::string clock_option = " --clock 2026-12-22T10:00:00+01:00";
 const std::string header =
     "format,started,pupil,row,question,answer_1,stage_1,answer_2,stage_2,answer_3,stage_3,"
     "answer_4,stage_4,question_correct,ended,ended_at,questions_tried,questions_correct,percent,"
-    "seconds,run,problem,seed";
+    "seconds,run,problem,seed,slips,second_tries,diagnosed,denominators,questions,skills";
 // The run's name that --clock gives, in the `run` column of each of its rows.
 const std::string run_name = "fixed-202612221000000100";
+// The columns format 3 added, empty in a lesson's rows without a slip.
+const std::string format_3_columns = ",,,,,,";
 
 struct RecordedRun {
     testing_support::ReplayRun run;
@@ -77,9 +82,9 @@ std::string keys_up_to_question(std::size_t count) {
 TEST(ResultsRecord, the_all_right_path_has_a_row_per_question_and_an_end_row) {
     const auto recorded = run_recorded(testing_support::keys_all_right(), "--pupil Ann");
     ASSERT_EQ(recorded.run.status, 0) << recorded.run.error_output;
-    const std::string run = "2,2026-12-22T10:00:00+01:00,Ann,";
+    const std::string run = "3,2026-12-22T10:00:00+01:00,Ann,";
     // Each question row ends with the run's name and the sum the question set.
-    auto sum = [](const char* problem) { return ",,,,,,," + run_name + "," + problem + ","; };
+    auto sum = [](const char* problem) { return ",,,,,,," + run_name + "," + problem + "," + format_3_columns; };
     EXPECT_EQ(recorded.lines, (std::vector<std::string>{
         header,
         run + "question,1,7,right,4/5,right,3,right,,,yes" + sum("6 2/5 - 2 3/5"),
@@ -93,21 +98,23 @@ TEST(ResultsRecord, the_all_right_path_has_a_row_per_question_and_an_end_row) {
         run + "question,9,13,right,6/10,right,2,right,2 3/5,right,yes" + sum("6 3/10 - 3 7/10"),
         run + "question,10,5,right,2/4,right,3,right,3 1/2,right,yes" + sum("6 1/4 - 2 3/4"),
         // The virtual waits of the whole lesson come to 105 s.
-        run + "end,,,,,,,,,,,finished,show_score,10,10,100,105," + run_name + ",,",
+        run + "end,,,,,,,,,,,finished,show_score,10,10,100,105," + run_name + ",," + format_3_columns,
     }));
 }
 
-TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
-    // Question 2 has four stages; the wrong answer is the right one with a space after it.
-    const std::string row = "2,2026-12-22T10:00:00+01:00,,question,2,";
-    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8,";
-    const std::string end = "2,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
-    const std::string end_end = "," + run_name + ",,";
+TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there_and_is_named) {
+    // Question 2 has four stages; the wrong answer is the right one with a space after it,
+    // which the lesson takes exactly and no slip gives.
+    const std::string row = "3,2026-12-22T10:00:00+01:00,,question,2,";
+    const std::string row_end = ",,,,,,," + run_name + ",5 3/8 - 3 5/8,,";
+    const std::string end = "3,2026-12-22T10:00:00+01:00,,end,,,,,,,,,,,finished,ask_question_2,1,0,0,";
+    const std::string end_end = "," + run_name + ",," + format_3_columns;
     const std::vector<std::string> expected[] = {
-        {row + "\"11 \",wrong,,,,,,,no" + row_end, end + "2" + end_end},
-        {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end, end + "8" + end_end},
-        {row + "11,right,6/8,right,\"1 \",wrong,,,no" + row_end, end + "10" + end_end},
-        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no" + row_end, end + "11" + end_end},
+        {row + "\"11 \",wrong,,,,,,,no" + row_end + "1:unknown,,,,,", end + "2" + end_end},
+        {row + "11,right,\"6/8 \",wrong,,,,,no" + row_end + "2:unknown,,,,,", end + "8" + end_end},
+        {row + "11,right,6/8,right,\"1 \",wrong,,,no" + row_end + "3:unknown,,,,,", end + "10" + end_end},
+        {row + "11,right,6/8,right,1,right,\"1 3/4 \",wrong,no" + row_end + "4:unknown,,,,,",
+         end + "11" + end_end},
     };
     for (int stage = 0; stage < 4; ++stage) {
         SCOPED_TRACE(stage + 1);
@@ -117,6 +124,60 @@ TEST(ResultsRecord, a_wrong_answer_at_each_stage_ends_the_questions_row_there) {
         EXPECT_EQ(std::vector<std::string>(recorded.lines.begin() + 1, recorded.lines.end()),
                   expected[stage]);
     }
+    // A wrong procedure's answer is named in the row, the screens unchanged: 5 3/8 - 3 5/8
+    // borrowing ten gives 13; 2 wholes left is the borrowed whole not taken; 1 6/8 is equal
+    // but not in lowest terms.
+    const std::pair<std::string, std::string> named[] = {
+        {"13\n", "1:borrowed-ten"},
+        {"11\n6/8\n2\n", "3:whole-not-reduced"},
+        {"11\n6/8\n1\n1 6/8\n", "4:not-lowest-terms"},
+    };
+    for (const auto& [answers, slips] : named) {
+        const auto recorded = run_recorded(answers + "k", "--screen ask_question_2");
+        ASSERT_EQ(recorded.lines.size(), 3u);
+        EXPECT_NE(recorded.lines[1].find(",5 3/8 - 3 5/8,," + slips + ",,,,,"), std::string::npos)
+            << recorded.lines[1];
+    }
+}
+
+TEST(ResultsRecord, a_practice_set_fills_its_rows_slips_and_second_tries_and_what_repeats_it) {
+    testing_support::TempFolder folder;
+    const fs::path path = folder.path / "results.csv";
+    {
+        lesson::AppendOnlyFile file(path.string(), lesson::header_line(), "test");
+        const lesson::FixedClock clock("2026-12-22T10:00:00+01:00", [] { return 0LL; });
+        lesson::ResultsRecord record(file, clock, "Ann");
+        record.practice_set_started(7, 4, 9, 10);
+        // 6 3/8 - 2 5/8: borrowing ten gives 13 (blanks around it do not count in practice),
+        // then one more try; at stage 3, 4 is the borrowed whole not taken.
+        record.screen_started({"ask_practice_question", 1, "6 3/8 - 2 5/8"});
+        record.stage_judged(" 13", false);
+        record.second_try_judged(1, "11", true);
+        record.stage_judged("6/8", true);
+        record.stage_judged("4", false);
+        record.second_try_judged(3, "5;%", false);
+        record.question_marked(false);
+        record.practice_set_diagnosed({"borrowed-ten"});
+        record.screen_started({"ask_practice_question", 2, "5 1/7 - 2 4/7"});
+        record.stage_judged("8", true);
+        record.question_marked(true);
+        record.practice_set_diagnosed({"borrowed-ten", "whole-not-reduced"});
+        record.finish(0, toolkit::Leaving::not_left);
+    }
+    const auto lines = record_lines(path);
+    ASSERT_EQ(lines.size(), 4u);
+    const auto first = std::get<lesson::QuestionRow>(lesson::read_row(lines[1]));
+    EXPECT_EQ(first.kind, lesson::RowKind::practice);
+    EXPECT_EQ(first.slips, (std::vector<lesson::Slip>{{1, "borrowed-ten"}, {3, "whole-not-reduced"}}));
+    EXPECT_EQ(first.second_tries, (std::vector<lesson::SecondTry>{{1, "11", true}, {3, "5;%", false}}));
+    const auto second = std::get<lesson::QuestionRow>(lesson::read_row(lines[2]));
+    EXPECT_TRUE(second.slips.empty());
+    EXPECT_TRUE(second.second_tries.empty());
+    const auto end = std::get<lesson::EndRow>(lesson::read_row(lines[3]));
+    EXPECT_EQ(end.seed, 7u);
+    EXPECT_EQ(end.denominators, std::make_pair(4, 9));
+    EXPECT_EQ(end.questions, 10);
+    EXPECT_EQ(end.diagnosed, (std::vector<std::string>{"borrowed-ten", "whole-not-reduced"}));
 }
 
 TEST(ResultsRecord, a_run_left_halfway_keeps_the_rows_so_far_and_says_where_it_ended) {
@@ -126,8 +187,8 @@ TEST(ResultsRecord, a_run_left_halfway_keeps_the_rows_so_far_and_says_where_it_e
         std::size_t question_rows;
         std::string last_rows;  // the rows after the questions answered right, joined by "|"
     };
-    const std::string run = "2,2026-12-22T10:00:00+01:00,Ann,";
-    const std::string end_end = "," + run_name + ",,";
+    const std::string run = "3,2026-12-22T10:00:00+01:00,Ann,";
+    const std::string end_end = "," + run_name + ",," + format_3_columns;
     std::string escape_at_question_4 = keys_up_to_question(4);
     escape_at_question_4.back() = '\x1b';
     const Case cases[] = {
@@ -137,7 +198,7 @@ TEST(ResultsRecord, a_run_left_halfway_keeps_the_rows_so_far_and_says_where_it_e
          run + "end,,,,,,,,,,,escape,show_example_2,0,0,,13" + end_end},
         // The keys end where question 3 asks for its third stage: its first two were right.
         {"keys ending inside question 3", keys_up_to_question(2) + "17\n10/12\n", 2,
-         run + "question,3,17,right,10/12,right,,,,,,,,,,,," + run_name + ",6 5/12 - 3 7/12,|" +
+         run + "question,3,17,right,10/12,right,,,,,,,,,,,," + run_name + ",6 5/12 - 3 7/12," + format_3_columns + "|" +
              run + "end,,,,,,,,,,,input-ended,ask_question_3,2,2,100,50" + end_end},
     };
     for (const auto& [what, keys, question_rows, last_rows] : cases) {
@@ -174,7 +235,7 @@ TEST(ResultsRecord, typed_answers_come_back_from_pythons_csv_reader_as_typed) {
     ASSERT_EQ(rows.size(), 1 + typed.size() + 1);
     for (std::size_t i = 0; i < typed.size(); ++i) {
         SCOPED_TRACE(typed[i]);
-        ASSERT_EQ(rows[1 + i].size(), 23u);
+        ASSERT_EQ(rows[1 + i].size(), 29u);
         EXPECT_EQ(rows[1 + i][2], "Zoë \"Z\", class 3");
         // A spreadsheet would run "=1+1"; the record keeps it behind a ' that shows instead.
         EXPECT_EQ(rows[1 + i][5], typed[i] == "=1+1" ? "'=1+1" : typed[i]);
@@ -279,9 +340,12 @@ TEST(ResultsRecord, three_pupils_in_a_row_are_each_shown_by_the_lessons_summary)
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(file_text(folder.path / "err"), "");
     const std::string to_a_full_disk =
-        std::string("'") + LESSON + "' --results-summary " + quoted_path(file) + " > /dev/full 2>&1";
+        std::string("'") + LESSON + "' --results-summary " + quoted_path(file) + " > /dev/full 2> " +
+        quoted_path(folder.path / "err");
     const int full = std::system(to_a_full_disk.c_str());
     EXPECT_TRUE(WIFEXITED(full) && WEXITSTATUS(full) == 3) << "a summary lost to a full disk";
+    EXPECT_EQ(file_text(folder.path / "err"),
+              "lesson: cannot write to standard output: No space left on device\n");
     // A record that cannot be read has a status of its own: 1 would say that the pupil left.
     const std::string missing = std::string("'") + LESSON + "' --results-summary " +
                                 quoted_path(folder.path / "none.csv") + " 2> " +

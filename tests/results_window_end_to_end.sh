@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The teacher's record kept by the lesson program in a real window, as a teacher would use it:
-# pupils in a row, each leaving another way (ESC, closing the window, SIGTERM), one of them
+# pupils in a row, each leaving another way (ESC, closing the window, SIGTERM, the other signals
+# that mean leaving), one of them
 # started at the questions, with the record in its default place; then the summary shows each
 # pupil and how the run ended.
 # Usage: results_window_end_to_end.sh LESSON. Exits 77 when a tool is missing.
@@ -23,8 +24,8 @@ as_pupil() {
   chmod +x "$work/lesson-for-pupil"
   start "$work/lesson-for-pupil"
 }
-# ESC counts only once the title's pause waits for it.
-escape_ended_it() { press Escape 2>/dev/null; sleep 0.2; ! kill -0 "$program_pid" 2>/dev/null; }
+# ESC counts only once the title's pause waits for it: pressed again until the program ends.
+escape_ended_it() { press Escape 2>/dev/null; ended_within 0.5; }
 
 as_pupil Ann
 eventually escape_ended_it || fail "ESC did not end Ann's lesson"
@@ -42,9 +43,22 @@ as_pupil Dan --start questions
 kill -TERM "$program_pid"
 ends_with 1 "Dan: SIGTERM in question 1"
 
+other_signals=(USR1 USR2 ALRM PIPE)
+for signal in "${other_signals[@]}"; do
+  as_pupil "Sig$signal"
+  kill -"$signal" "$program_pid"
+  ends_with 1 "Sig$signal: SIG$signal"
+done
+
 [[ -f $record ]] || fail "no record at $record"
 rows=$(python3 -c 'import csv, sys; print(len(list(csv.reader(open(sys.argv[1], newline="")))))' "$record")
-[[ $rows == 5 ]] || fail "the record has $rows rows, not a header and four runs: $(cat "$record")"
+((rows == 5 + ${#other_signals[@]})) ||
+  fail "the record has $rows rows, not a header and $((4 + ${#other_signals[@]})) runs: $(cat "$record")"
+ends=$(python3 -c 'import csv, sys
+print(" ".join(r["pupil"] + ":" + r["ended"] for r in csv.DictReader(open(sys.argv[1], newline=""))
+               if r["row"] == "end" and r["pupil"].startswith("Sig")))' "$record")
+[[ $ends == "SigUSR1:signal SigUSR2:signal SigALRM:signal SigPIPE:signal" ]] ||
+  fail "the other signals' runs did not end with the end row 'signal': $ends"
 
 "$lesson" --results-summary >"$work/summary" 2>"$work/notes" || fail "the summary ended with $?"
 [[ ! -s $work/notes ]] || fail "the summary noted: $(cat "$work/notes")"

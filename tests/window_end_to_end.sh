@@ -164,8 +164,9 @@ check_full_screen_and_window() {
     xprop -id "$window" WM_NORMAL_HINTS | grep -q 'program specified minimum size: 640 by 480' ||
       fail "the window asks for no minimum size of 640 x 480: $(xprop -id "$window" WM_NORMAL_HINTS)"
   else
-    xdotool windowsize "$window" 320 240
-    sleep 0.5  # for the request to land before the window is looked at
+    # The geometry asked on the same connection comes back only once the X server has made
+    # the window 320 x 240: any 640 x 480 seen after it is the program's own.
+    xdotool windowsize "$window" 320 240 getwindowgeometry "$window" >/dev/null
     eventually windowed_shows "$pause_frame" ||
       fail "a window shrunk to 320 x 240 does not grow back to 640 x 480 ($(geometry))"
   fi

@@ -12,13 +12,18 @@ TEST(WindowOpening, no_visible_display_says_so_plainly_then_why_and_ends_with_25
         const char* environment;  // for SDL only: the lesson itself reads none
         const char* why;
     };
-    // XDG_RUNTIME_DIR unset makes SDL's Wayland library warn on standard error.
+    // The reason is the one whoever started it can put right, never the driver SDL fell back
+    // to. XDG_RUNTIME_DIR unset makes SDL's Wayland library warn on standard error.
     const Case cases[] = {
-        {"-u XDG_RUNTIME_DIR", "video driver is \"offscreen\""},  // SDL's fallback
-        {"SDL_VIDEODRIVER=dummy", "video driver is \"dummy\""},
-        {"SDL_VIDEODRIVER=offscreen", "video driver is \"offscreen\""},
-        {"SDL_VIDEODRIVER=evdev", "video driver is \"evdev\""},
-        {"SDL_VIDEODRIVER=x11 DISPLAY=:none", "SDL cannot start its video"},
+        {"-u XDG_RUNTIME_DIR", "DISPLAY is not set"},
+        {"", "DISPLAY is not set"},
+        {"DISPLAY=:none", "the display \":none\" that DISPLAY names cannot be opened"},
+        {"WAYLAND_DISPLAY=none", "the display \"none\" that WAYLAND_DISPLAY names cannot be opened"},
+        {"SDL_VIDEODRIVER=dummy", "SDL_VIDEODRIVER is \"dummy\""},
+        {"SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER is \"offscreen\""},
+        {"SDL_VIDEODRIVER=evdev", "SDL_VIDEODRIVER is \"evdev\""},
+        {"SDL_VIDEODRIVER=x11 DISPLAY=:none", "the display \":none\" that DISPLAY names cannot be opened"},
+        {"SDL_VIDEODRIVER=x11", "DISPLAY is not set"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/window/window_scaling.h"
@@ -9,35 +12,43 @@
 
 using platform::Scaling;
 
-TEST(WindowScaling, whole_numbers_where_nearly_as_large_as_can_fit_else_the_largest_fit) {
+// The sharp rule's cases, which the web page's layout is held to as well (web/tests).
+TEST(WindowScaling, sharp_takes_a_whole_scale_where_nearly_as_large_as_can_fit_else_the_largest_fit) {
+    std::ifstream cases(LESSON_SOURCE_DIR "/tests/sharp_scaling_cases.csv");
+    ASSERT_TRUE(cases) << "tests/sharp_scaling_cases.csv";
+    std::string line;
+    std::getline(cases, line);  // the header
+    int count = 0;
+    while (std::getline(cases, line)) {
+        int window_width = 0, window_height = 0, width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d,%d,%d", &window_width, &window_height, &width, &height), 4)
+            << line;
+        SCOPED_TRACE(line);
+        const auto place = platform::place_surface(window_width, window_height, Scaling::sharp);
+        EXPECT_EQ(place.width, width);
+        EXPECT_EQ(place.height, height);
+        // Centred, black around it.
+        EXPECT_EQ(place.left, (window_width - width) / 2);
+        EXPECT_EQ(place.top, (window_height - height) / 2);
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+TEST(WindowScaling, whole_is_always_a_whole_number_scale_centred_and_cut_at_the_edges) {
     struct Case {
         int window_width, window_height;
-        Scaling scaling;
         int left, top, width, height;
     };
     const Case cases[] = {
-        {640, 480, Scaling::sharp, 0, 0, 640, 480},       // exactly the surface
-        {1280, 960, Scaling::sharp, 0, 0, 1280, 960},
-        {1280, 1024, Scaling::sharp, 0, 32, 1280, 960},   // 5:4: all of the width at 2
-        {1920, 1080, Scaling::sharp, 320, 60, 1280, 960}, // 2 fills 89 % of 1440 x 1080
-        {2560, 1440, Scaling::sharp, 320, 0, 1920, 1440},
-        {3840, 2160, Scaling::sharp, 640, 120, 2560, 1920},  // a HiDPI screen's real pixels
-        {1366, 768, Scaling::sharp, 171, 0, 1024, 768},   // 1 would fill 63 %
-        {1280, 800, Scaling::sharp, 108, 1, 1064, 798},   // the largest 4:3 in whole pixels
-        {1600, 900, Scaling::sharp, 200, 0, 1200, 900},
-        {768, 1366, Scaling::sharp, 0, 395, 768, 576},    // portrait: 1 would fill 83 %
-        {752, 564, Scaling::sharp, 56, 42, 640, 480},     // 1 fills 85.1 %: kept
-        {756, 567, Scaling::sharp, 0, 0, 756, 567},       // 1 fills 84.7 %: the largest fit
-        {600, 400, Scaling::sharp, 34, 0, 532, 399},      // smaller than the surface: reduced
-        {1366, 768, Scaling::whole, 363, 144, 640, 480},
-        {1920, 1080, Scaling::whole, 320, 60, 1280, 960},
-        {756, 567, Scaling::whole, 58, 43, 640, 480},
-        {600, 400, Scaling::whole, -20, -40, 640, 480},   // centred, cut at the edges
+        {1366, 768, 363, 144, 640, 480},
+        {1920, 1080, 320, 60, 1280, 960},
+        {756, 567, 58, 43, 640, 480},
+        {600, 400, -20, -40, 640, 480},   // centred, cut at the edges
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.window_width << " x " << c.window_height
-                                        << (c.scaling == Scaling::whole ? " whole" : " sharp"));
-        const auto place = platform::place_surface(c.window_width, c.window_height, c.scaling);
+        SCOPED_TRACE(testing::Message() << c.window_width << " x " << c.window_height);
+        const auto place = platform::place_surface(c.window_width, c.window_height, Scaling::whole);
         EXPECT_EQ(place.left, c.left);
         EXPECT_EQ(place.top, c.top);
         EXPECT_EQ(place.width, c.width);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/event_log.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/program_end.h"
 #include "toolkit/surface_setup.h"
@@ -14,7 +15,7 @@ int cursor_column = 1;
 
 [[noreturn]] void pupil_left() {
     closegraph();
-    toolkit::end_program(1);
+    toolkit::end_program(toolkit::left_status);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
 #include "toolkit/raster/bitmap_font.h"
 #include "toolkit/event_log.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_end.h"
 #include "toolkit/program_name.h"
 #include "toolkit/raster/raster.h"
@@ -60,7 +62,7 @@ void require_open() {
     if (surface().open) return;
     std::fputs("BGI Error: Graphics not initialized (use 'initgraph')\n", stdout);
     std::fflush(stdout);
-    toolkit::end_program(255);
+    toolkit::end_program(toolkit::no_display_status);
 }
 
 std::string numbers(std::initializer_list<int> values) {
@@ -173,6 +175,11 @@ void outtextxy(int x, int y, const char* text) {
 int textheight(const char*) {
     if (stroke_font_in_force()) return toolkit::stroke_text_height(surface().size);
     return toolkit::bitmap_glyph_size * bitmap_scale();
+}
+
+int textwidth(const char* text) {
+    if (auto* stroke_text = stroke_font_in_force()) return stroke_text->width(text, surface().size);
+    return toolkit::bitmap_glyph_size * bitmap_scale() * static_cast<int>(std::strlen(text));
 }
 
 void line(int x1, int y1, int x2, int y2) {

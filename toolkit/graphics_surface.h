@@ -36,6 +36,8 @@ void settextstyle(int font, int direction, int size);
 void outtextxy(int x, int y, const char* text);
 // The height the current style draws.
 int textheight(const char* text);
+// The pixels the current style advances over `text`.
+int textwidth(const char* text);
 void line(int x1, int y1, int x2, int y2);
 void rectangle(int left, int top, int right, int bottom);
 void bar(int left, int top, int right, int bottom);

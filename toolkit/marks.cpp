@@ -14,19 +14,22 @@ std::optional<int> percent_score(int correct, int tried) {
     return correct * 100 / tried;
 }
 
-void mark_correct() {
-    ++correct_count;
+void count_mark(bool right) {
+    if (right) ++correct_count;
     ++tried_count;
-    toolkit::report_question_marked(true);
+    toolkit::report_question_marked(right);
+}
+
+void mark_correct() {
+    count_mark(true);
     set_numeral_style();
     setcolor(YELLOW);
     print_at(210, 380, "CORRECT");
 }
 
 void mark_wrong() {
-    ++tried_count;
     // Told before the 2000 ms wait: the question is over even if the pupil leaves during it.
-    toolkit::report_question_marked(false);
+    count_mark(false);
     setcolor(LIGHTRED);
     set_numeral_style();
     print_at(500, 100, "NO!");

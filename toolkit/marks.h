@@ -6,6 +6,8 @@
 extern std::int16_t correct_count;
 extern std::int16_t tried_count;
 
+// Counts a question right or wrong and tells the record, showing nothing.
+void count_mark(bool right);
 // Counts a right question and shows "CORRECT"; leaves YELLOW and numeral style in force.
 void mark_correct();
 // Counts a wrong question, shows "NO!" and "WRONG" for 2000 ms; leaves LIGHTRED and numeral style.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/event_log.h"
+#include "toolkit/exit_status.h"
 
 namespace toolkit {
 
@@ -14,7 +15,7 @@ void end_program(int status) {
 int run_to_end(const std::function<void()>& body) {
     try {
         body();
-        end_program(0);
+        end_program(success_status);
     } catch (const ProgramEnd& end) {
         return end.status;
     }

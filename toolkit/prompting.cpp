@@ -1,6 +1,7 @@
 #include "toolkit/prompting.h"
 
 #include "toolkit/console.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/program_end.h"
 #include "toolkit/text_output.h"
@@ -35,7 +36,7 @@ void pause_or_quit() {
     last_key = static_cast<std::int16_t>(getch());
     if (last_key == 27) {
         closegraph();
-        toolkit::end_program(1);
+        toolkit::end_program(toolkit::left_status);
     }
     // The same text in BLACK takes the message away.
     setcolor(BLACK);

@@ -1,14 +1,18 @@
 # Writes OUTPUT: PAGE_DIR/index.html with its style sheet and scripts written into it, the
 # module's script being MODULE_JS (a single-file build), so the page needs no other file.
-# The font's acknowledgement goes in at the top, since its licence asks that it travel with
-# the font's data, which this file carries.
+# The font's acknowledgement and the check-up data's licence go in at the top, since each asks
+# to travel with what this file carries: the font's data, figures computed from the study's.
 file(READ ${PAGE_DIR}/index.html page)
-file(READ ${PAGE_DIR}/font-acknowledgement.txt font_notice)
-string(FIND "${font_notice}" "--" found)
-if(NOT found EQUAL -1)
-  message(FATAL_ERROR "font-acknowledgement.txt holds \"--\" and cannot be a comment in the page")
-endif()
-string(REPLACE "<!DOCTYPE html>\n" "<!DOCTYPE html>\n<!--\n${font_notice}-->\n" page "${page}")
+set(notices)
+foreach(notice ${PAGE_DIR}/font-acknowledgement.txt ${CHECK_UP_NOTICE})
+  file(READ ${notice} text)
+  string(FIND "${text}" "--" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "${notice} holds \"--\" and cannot be a comment in the page")
+  endif()
+  string(APPEND notices "<!--\n${text}-->\n")
+endforeach()
+string(REPLACE "<!DOCTYPE html>\n" "<!DOCTYPE html>\n${notices}" page "${page}")
 
 # The served page fetches the module's script once its cover is up; this one has it before the
 # page's own script.
@@ -45,4 +49,6 @@ string(REPLACE "<" "%3C" icon "${icon}")
 string(REPLACE ">" "%3E" icon "${icon}")
 string(REPLACE "\n" "" icon "${icon}")
 string(REPLACE "href=\"favicon.svg\"" "href=\"data:image/svg+xml,${icon}\"" page "${page}")
+# Opened from a folder the page has no files beside it to install or keep offline.
+string(REPLACE "<link rel=\"manifest\" href=\"lesson.webmanifest\">\n" "" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -3,7 +3,9 @@
 // largest 4:3 picture that fits, else that largest picture. Sizes are counted in device
 // pixels, so the rule is the same at every device pixel ratio. The buttons get a strip of
 // their own, below the picture or beside it, whichever leaves the larger picture, so they
-// never cover it.
+// never cover it; but where a whole-number picture fills the space exactly (the surface's
+// own size in a frame of 640 x 480) and a strip would cost it that scale, the picture keeps
+// it and the buttons go over its bottom right-hand corner, where the screens draw nothing.
 'use strict';
 
 const surfaceWidth = 640;
@@ -22,12 +24,14 @@ function placeSurface(width, height) {
 
 // The page's layout for a viewport of `viewport` CSS pixels at `ratio` device pixels each,
 // with buttons that take `row` (laid side by side) or `column` (one above the other) CSS
-// pixels: where the buttons go ("below" or "beside"), and the picture's place in device
-// pixels. The picture is centred in what the buttons leave, its edges on device pixels.
+// pixels: where the buttons go ("below", "beside" or "over"), and the picture's place in
+// device pixels. The picture is centred in what the buttons leave, its
+// edges on device pixels.
 function layOutPage(viewport, ratio, { row, column }) {
   const layouts = [
     { controls: 'below', width: viewport.width, height: viewport.height - row.height },
     { controls: 'beside', width: viewport.width - column.width, height: viewport.height },
+    { controls: 'over', width: viewport.width, height: viewport.height },
   ].map(({ controls, width, height }) => {
     const space = { width: Math.floor(Math.max(width, 0) * ratio), height: Math.floor(Math.max(height, 0) * ratio) };
     const picture = placeSurface(space.width, space.height);
@@ -40,5 +44,8 @@ function layOutPage(viewport, ratio, { row, column }) {
       },
     };
   });
-  return layouts[0].picture.width >= layouts[1].picture.width ? layouts[0] : layouts[1];
+  const [below, beside, over] = layouts;
+  const apart = below.picture.width >= beside.picture.width ? below : beside;
+  const fillsWhole = over.picture.width % surfaceWidth === 0 && over.picture.left === 0 && over.picture.top === 0;
+  return fillsWhole && over.picture.width > apart.picture.width ? over : apart;
 }

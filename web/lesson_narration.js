@@ -13,8 +13,10 @@ class LessonNarration {
     this.answerLine = null;
   }
 
-  nameScreen(name) {
+  // `said`: the name is heard first, before the screen's words.
+  nameScreen(name, said) {
     this.canvas.setAttribute('aria-label', name);
+    if (said) this.pending.unshift(name);
   }
 
   addWords(text) {

@@ -11,7 +11,8 @@
   // What every wait and read gives once the page is being left (the back end's page_closed).
   const pageClosedCode = -2;
   const longestPupilName = 64;
-  const pupilKey = 'fractions-lesson-pupil';
+  const controlsMargin = 8;  // between the buttons' strip and the edges of the page in view
+  const keptPupilKey = 'fractions-lesson-pupil';
 
   const body = document.body;
   const canvas = document.getElementById('surface');
@@ -29,32 +30,34 @@
   const pupilLine = document.getElementById('pupil-line');
   const pupilField = document.getElementById('pupil-name');
   const pupilProblem = document.getElementById('pupil-problem');
+  const resumeLine = document.getElementById('resume-line');
+  const goOnButton = document.getElementById('go-on');
   const downloadButton = document.getElementById('download-results');
   const clearButton = document.getElementById('clear-results');
   const clearConfirm = document.getElementById('clear-confirm');
 
-  const query = new URLSearchParams(location.search);
-  const clock = new LessonClock(document, { nowait: query.has('nowait') });
+  const asked = pageAddressSettings(location.search);
+  const clock = new LessonClock(document, { nowait: asked.nowait });
   const input = new LessonInput(body);
   const picture = new LessonPicture(canvas);
   const narration = new LessonNarration(document.getElementById('spoken'), canvas);
   const fullScreenAllowed = Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
   const platform = new LessonPlatform(window);
-  const record = new LessonRecord({ onTrouble: () => { document.getElementById('record-notice').hidden = false; } });
+  const offline = new LessonOffline(window);
+  const recordNotice = document.getElementById('record-notice');
+  const record = new LessonRecord({ onTrouble: () => { recordNotice.hidden = false; fitPage(); } });
 
   // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
   // holds (kept in this browser for the next run). `clock` fixes the record's start, for tests.
-  const settings = { pupil: '', clock: query.get('clock') ?? '' };
+  const settings = { pupil: '', clock: asked.clock, resume: '' };
   const platformName = Array.from(platform.learnerName()).slice(0, longestPupilName).join('');
-  const nameFromPage = platformName || query.get('pupil') || '';
+  const nameFromPage = platformName || asked.pupil;
 
   const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
-  // ?practice runs a practice set instead of the lesson, &seed=N (0 to 4294967295) that set;
-  // without a seed, or with one out of range, each start gets a new set.
+  // Without a seed, or with one out of range, each start of a practice set gets a new set.
   function askedSeed() {
-    if (!query.has('practice')) return -1;
-    const given = query.get('seed') ?? '';
-    return /^[0-9]{1,10}$/.test(given) && Number(given) <= 0xFFFFFFFF ? Number(given) : newSeed();
+    if (!asked.practice) return -1;
+    return asked.seed ?? newSeed();
   }
   let practiceSeed = askedSeed();
 
@@ -103,8 +106,13 @@
       pupilField.focus();
     },
     record,
-    questionStarted: (number) => platform.questionStarted(number),
-    stageJudged: (answer) => platform.stageJudged(answer),
+    screenStarted(routine, question) {
+      platform.screenStarted(routine);
+      if (question > 0) platform.questionStarted(question);
+    },
+    tally: (tally) => platform.tally(tally),
+    stageJudged: (answer, right, slips) => platform.stageJudged(answer, slips),
+    secondTryJudged: (answer) => platform.stageJudged(answer, ''),
     // Saved once the lesson next waits: the record writes the row after the page is told.
     questionMarked(correct) {
       platform.questionMarked(correct);
@@ -133,11 +141,13 @@
       answerField.blur();
     },
     closeSurface() { picture.clear(); },
-    nameScreen(name) { narration.nameScreen(name); },
+    nameScreen(name, said) { narration.nameScreen(name, said); },
     addWords(text) { narration.addWords(text); },
     practiceSeed() { return practiceSeed; },
+    // ?check-up runs the check-up instead of the lesson (a practice set asked for wins).
+    checkUpAsked() { return asked.checkUp; },
     lessonEnded(status, correct, tried) {
-      platform.end(status === 0);
+      platform.end();
       downloadButton.disabled = !record.hasRuns();
       clearButton.disabled = downloadButton.disabled;
       narration.sayWords();
@@ -241,33 +251,36 @@
     });
   }
 
-  // A name the page was given goes in as it is; without one the cover asks for it.
+  // A name the page was given goes in as it is; without one the cover asks for it, and offers
+  // no name of an earlier pupil. A platform's attempt left part way may go on where it was left.
   function showCover() {
     cover.hidden = false;
     body.dataset.lesson = 'cover';
-    coverPrompt.textContent = 'Click, tap or press a key to start';
+    settings.resume = platform.resumeText();
+    coverPrompt.textContent = settings.resume ? 'Click, tap or press a key to go on where you left off'
+      : 'Click, tap or press a key to start';
+    if (settings.resume) goOnButton.focus({ preventScroll: true });
     settings.pupil = nameFromPage;
-    if (nameFromPage) return;
-    pupilLine.hidden = false;
-    pupilField.value = keptPupilName();
   }
 
-  function keptPupilName() {
-    try {
-      return localStorage.getItem(pupilKey) ?? '';
-    } catch {
-      return '';  // storage blocked: the field starts empty
-    }
+  // The cover's lines are there from the first paint, so that nothing moves as it loads.
+  function layOutCover() {
+    pupilLine.hidden = Boolean(nameFromPage);
+    resumeLine.hidden = platform.resumeText() === '';
   }
 
-  // The field's name (one of blanks only is none), kept for the next run in this browser.
+  // The field's name (one of blanks only is none).
   function takeFieldName() {
     settings.pupil = pupilField.value.trim() ? pupilField.value : '';
     pupilProblem.textContent = '';
+  }
+
+  // Earlier versions kept the last name typed in this browser, for any pupil after to see.
+  function forgetKeptPupilName() {
     try {
-      localStorage.setItem(pupilKey, settings.pupil);
+      localStorage.removeItem(keptPupilKey);
     } catch {
-      // storage blocked: the name is asked again next time
+      // storage blocked: nothing was kept either
     }
   }
 
@@ -283,6 +296,10 @@
 
   // "Start again" runs what the address asks for; "More practice" a new practice set.
   function restart(seed) {
+    if (offline.replaced) {
+      location.reload();
+      return;
+    }
     practiceSeed = seed;
     ended.hidden = true;
     document.activeElement?.blur();
@@ -297,6 +314,13 @@
     link.click();
     // After the click's download has started.
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // "Keep them" takes the focus: focus given by the page, since a frame of another site may
+  // not take it by the autofocus attribute.
+  function askToClear() {
+    clearConfirm.showModal();
+    document.getElementById('clear-cancelled').focus();
   }
 
   async function clearResults() {
@@ -332,7 +356,7 @@
   function controlsSizes() {
     const style = getComputedStyle(controls);
     const gap = parseFloat(style.columnGap) || 0;
-    const margin = 2 * (parseFloat(style.right) || 0);
+    const margin = 2 * controlsMargin;
     const boxes = [...controls.children].filter((button) => !button.hidden)
       .map((button) => button.getBoundingClientRect());
     const sum = (side) => boxes.reduce((total, box) => total + box[side], 0) + gap * (boxes.length - 1);
@@ -343,15 +367,42 @@
     };
   }
 
+  // The part of the page in view: on a phone, what the on-screen keyboard leaves of it. A
+  // pupil who zooms in means to see the picture larger: then the page keeps its layout.
+  function pageInView() {
+    const view = window.visualViewport;
+    if (!view || view.scale > 1) return { left: 0, top: 0, width: innerWidth, height: innerHeight };
+    return { left: view.offsetLeft, top: view.offsetTop, width: view.width, height: view.height };
+  }
+
+  // What the notice about the record leaves of `view`: it takes a band across the top.
+  function besideNotice(view) {
+    Object.assign(recordNotice.style, { left: `${view.left + controlsMargin}px`, top: `${view.top + controlsMargin}px`,
+      width: `${Math.max(0, view.width - 2 * controlsMargin)}px` });
+    if (recordNotice.hidden) return view;
+    const band = recordNotice.getBoundingClientRect().height + 2 * controlsMargin;
+    return { ...view, top: view.top + band, height: Math.max(0, view.height - band) };
+  }
+
+  // Lays the picture and the buttons out in the part of the page in view, before the page is
+  // first shown and whenever that part changes; the answer field sits on the picture, where
+  // a browser that brings a focused field into view leaves the picture in view too.
   function fitPage() {
     const ratio = window.devicePixelRatio || 1;
-    const layout = layOutPage({ width: innerWidth, height: innerHeight }, ratio, controlsSizes());
+    const inView = pageInView();
+    const view = besideNotice(inView);
+    const layout = layOutPage(view, ratio, controlsSizes());
     body.dataset.controls = layout.controls;
     const { left, top, width, height } = layout.picture;
-    Object.assign(canvas.style, {
-      left: `${left / ratio}px`, top: `${top / ratio}px`, width: `${width / ratio}px`, height: `${height / ratio}px`,
+    const place = { left: `${view.left + left / ratio}px`, top: `${view.top + top / ratio}px` };
+    Object.assign(canvas.style, place, { width: `${width / ratio}px`, height: `${height / ratio}px` });
+    Object.assign(answerField.style, place);
+    Object.assign(controls.style, {
+      right: `${innerWidth - inView.left - inView.width + controlsMargin}px`,
+      bottom: `${innerHeight - inView.top - inView.height + controlsMargin}px`,
     });
     picture.resize(width, height);
+    body.dataset.laidOut = '';
   }
 
   function onKeyDown(event) {
@@ -365,6 +416,8 @@
       if (event.key === 'Enter') dismissCover();
       return;  // the field takes the other keys
     }
+    // The cover's two choices take the keys that press buttons, and Tab between them.
+    if (resumeLine.contains(event.target) && ['Enter', ' ', 'Tab'].includes(event.key)) return;
     const code = consoleKey(event);
     if (code === null) return;
     if (body.dataset.lesson === 'ended') return;  // the ended page's buttons take their keys
@@ -421,18 +474,22 @@
   input.onAskingChange = (what) => { leaveButton.disabled = what !== 'key'; };
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('resize', fitPage);
+  window.visualViewport?.addEventListener('resize', fitPage);
+  window.visualViewport?.addEventListener('scroll', fitPage);
   window.addEventListener('beforeunload', onBeforeUnload);
   window.addEventListener('error', (event) => onError(event.error ?? event.message));
   window.addEventListener('unhandledrejection', (event) => onError(event.reason));
   document.addEventListener('fullscreenchange', onFullScreenChange);
   document.addEventListener('webkitfullscreenchange', onFullScreenChange);
   document.getElementById('stage').addEventListener('click', onStageClick);
+  // The click goes on to the stage, which starts the lesson.
+  document.getElementById('start-over').addEventListener('click', () => { settings.resume = ''; });
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
   restartButton.addEventListener('click', () => restart(askedSeed()));
   morePracticeButton.addEventListener('click', () => restart(newSeed()));
   downloadButton.addEventListener('click', downloadResults);
-  clearButton.addEventListener('click', () => clearConfirm.showModal());
+  clearButton.addEventListener('click', askToClear);
   document.getElementById('clear-confirmed').addEventListener('click', clearResults);
   document.getElementById('clear-cancelled').addEventListener('click', () => clearConfirm.close());
   // Browsers no longer let a page finish its work on unload: the run ends here, while the page
@@ -441,12 +498,14 @@
     record.leave();
     leaving = true;
     resumeOnLeaving?.();
-    platform.end(false);
+    platform.end();
   });
   document.addEventListener('visibilitychange', () => { if (document.hidden) platform.commit(); });
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);
+  forgetKeptPupilName();
+  layOutCover();
   fitPage();
   showCover();
   runLesson();

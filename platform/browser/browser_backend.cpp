@@ -52,6 +52,7 @@ EM_JS(void, page_say_ended, (int status, int correct, int tried), {
 
 // A double holds every seed; -1 when the page asks for the lesson.
 EM_JS(double, page_practice_seed, (), { return Module.page.practiceSeed(); });
+EM_JS(bool, page_check_up_asked, (), { return Module.page.checkUpAsked(); });
 
 }  // namespace
 
@@ -127,5 +128,7 @@ std::optional<std::uint32_t> BrowserBackend::practice_seed() const {
     if (seed < 0) return std::nullopt;
     return static_cast<std::uint32_t>(seed);
 }
+
+bool BrowserBackend::check_up_asked() const { return page_check_up_asked(); }
 
 }  // namespace platform

@@ -33,6 +33,9 @@ public:
     // The seed of the practice set the page asks for instead of the lesson (its address says
     // ?practice, or its "More practice" button was pressed), or none.
     std::optional<std::uint32_t> practice_seed() const;
+    // Whether the page asks for the check-up instead of the lesson (its address says
+    // ?check-up).
+    bool check_up_asked() const;
 
 private:
     // Shows the surface on the canvas, with the caret at `caret_x` when given.

@@ -22,8 +22,9 @@ EM_JS(void, page_setting, (const char* name, char* text, int size), {
 });
 
 // The page keeps the file system's objects, to offer the record for download and to clear it.
-EM_ASYNC_JS(void, page_open_record, (const char* folder), {
-    await Module.page.record.open({ FS, IDBFS }, UTF8ToString(folder));
+EM_ASYNC_JS(void, page_open_record, (const char* folder, const char* header, int format), {
+    await Module.page.record.open({ FS, IDBFS }, UTF8ToString(folder),
+                                  { header: UTF8ToString(header), format });
 });
 
 EM_ASYNC_JS(void, page_save_record, (), { await Module.page.record.save(); });
@@ -42,15 +43,15 @@ namespace platform {
 PageStart await_page_start(const std::function<std::string(const std::string&)>& name_problem) {
     for (;;) {
         page_await_start();
-        PageStart start{setting("pupil"), setting("clock")};
+        PageStart start{setting("pupil"), setting("clock"), setting("resume")};
         const std::string problem = start.pupil.empty() ? "" : name_problem(start.pupil);
         if (problem.empty()) return start;
         page_refuse_pupil_name(problem.c_str());
     }
 }
 
-std::string open_page_record() {
-    page_open_record(record_folder);
+std::string open_page_record(const std::string& header, int format) {
+    page_open_record(record_folder, header.c_str(), format);
     return std::string(record_folder) + "/results.csv";
 }
 

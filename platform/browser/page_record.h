@@ -13,6 +13,9 @@ namespace platform {
 struct PageStart {
     std::string pupil;  // as the page has it (a platform's learner, ?pupil=, the cover's field)
     std::string clock;  // a fixed start for the record's run, from a test's address; or empty
+    // Where a platform's earlier launch left the lesson, when the pupil chose to go on from
+    // there (lesson/resume_point.h reads it); or empty.
+    std::string resume;
 };
 
 // Waits until the pupil starts the lesson on the page's cover with a name in which
@@ -20,8 +23,10 @@ struct PageStart {
 // and asks again.
 PageStart await_page_start(const std::function<std::string(const std::string&)>& name_problem);
 
-// Reads in what the browser keeps of the record and gives the record file's path.
-std::string open_page_record();
+// Reads in what the browser keeps of the record and gives the record file's path. `header`
+// (with its line ending) and `format` are the record's: rows that a page being left kept
+// aside go in only when they are whole rows of that format.
+std::string open_page_record(const std::string& header, int format);
 // Writes the record out to the browser's storage and waits until it is there.
 void save_page_record();
 

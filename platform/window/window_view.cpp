@@ -40,6 +40,24 @@ bool shows_a_window(std::string_view driver) {
     });
 }
 
+// Why no window reaches anyone, as whoever started the lesson can put it right: a video driver
+// asked for that shows none, the display the environment names and SDL could not open, or that
+// it names none.
+std::string why_no_window() {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    const std::string asked = variable("SDL_VIDEODRIVER");
+    if (!asked.empty() && !shows_a_window(asked))
+        return "SDL_VIDEODRIVER is \"" + asked + "\", a video driver that shows no window to anyone";
+    if (const std::string x = variable("DISPLAY"); !x.empty())
+        return "the display \"" + x + "\" that DISPLAY names cannot be opened";
+    if (const std::string wayland = variable("WAYLAND_DISPLAY"); !wayland.empty())
+        return "the display \"" + wayland + "\" that WAYLAND_DISPLAY names cannot be opened";
+    return "DISPLAY is not set, so no display is named to show the lesson on";
+}
+
 // Starts SDL's video with standard error shut: the display libraries it tries print warnings
 // of their own (a Wayland library about XDG_RUNTIME_DIR) that mean nothing to a teacher.
 // What went wrong is still in SDL_GetError().
@@ -84,14 +102,16 @@ std::string WindowView::open() {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", window_class, 0);
     if (start_video_quietly() != 0) {
         toolkit::report_problem(no_display);
-        return fail("SDL cannot start its video");
+        return fail(why_no_window());
+    }
+    // SDL falls back to a driver that draws where nobody looks when no display opens.
+    if (!shows_a_window(SDL_GetCurrentVideoDriver())) {
+        toolkit::report_problem(no_display);
+        const std::string why = why_no_window();
+        close();
+        return why;
     }
     const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!shows_a_window(driver)) {
-        toolkit::report_problem(no_display);
-        close();
-        return "SDL's video driver is \"" + driver + "\", which shows no window to anyone";
-    }
     // Hidden until it is full screen, so it never shows at the wrong size first.
     window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                surface_width, surface_height,

@@ -1,7 +1,7 @@
 #pragma once
 // The stages of a generated question, in the lesson's own wording: the numerator after
 // borrowing, the fraction difference, the whole difference and, when the fraction reduces,
-// the simplified mixed number.
+// the mixed number in lowest terms.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 struct PracticeStage {
     std::string prompt;    // "What is 7/5 - 3/5?"
     int column = 40;       // where the answer echoes on text row 1
+    std::string named;     // "the fraction difference", as "Step 2: ..." names it after a slip
     std::string expected;  // "4/5"
 };
 

@@ -1,25 +1,20 @@
 #include "screens/questions/question_layouts.h"
 
 #include <span>
-#include <utility>
 
 namespace {
 
-struct LessonLayout {
-    MixedSubtraction sum;
-    QuestionLayout layout;
-};
-
-// Each as its question's own screen draws it; what is not named stands where the question layout has it.
+// Each as its question's own screen draws it; what is not named stands where the question
+// layout has it. Its sum is the one its row of the lesson's screen table sets.
 std::span<const LessonLayout> lesson_layouts() {
+    using enum ScreenLikeness;
     static const LessonLayout layouts[] = {
-        // Question 1: 6 2/5 - 2 3/5.
-        {{6, 2, 2, 3, 5},
+        {1, first_prompt_and_closing_pause,
          {.box_cuts = {89, 103, 117, 131},
           .fraction_cells = {{178, 52, 192, 88}, {192, 52, 206, 88}},
           .result_bar_colour = LIGHTGREEN}},
-        // Question 2: 5 3/8 - 3 5/8, its eighths beside the box in one row.
-        {{5, 3, 3, 5, 8},
+        // Question 2, its eighths beside the box in one row.
+        {2, first_prompt_and_closing_pause,
          {.box_right = 147,
           .box_cuts = {75, 93, 111, 129},
           .box_row_line = 70,
@@ -27,15 +22,12 @@ std::span<const LessonLayout> lesson_layouts() {
           .typed_numerator_x = 415,
           .result_whole = {375, 308},
           .result_bar_colour = LIGHTGREEN,
-          .mixed_number_prompt = "Simplify your MIXED NUMBER ANSWER.",
-          .mixed_number_column = 60,
           .equals = {450, 315},
           .simplified_whole = {490, 308},
           .simplified_numerator = {512, 308},
           .simplified_denominator = {512, 338},
           .simplified_bar = {512, 332, 522, 332}}},
-        // Question 3: 6 5/12 - 3 7/12.
-        {{6, 5, 3, 7, 12},
+        {3, first_prompt_and_closing_pause,
          {.box_left = 76,
           .box_right = 143,
           .box_top = 51,
@@ -51,8 +43,7 @@ std::span<const LessonLayout> lesson_layouts() {
           .result_denominator_x = 415,
           .result_bar_colour = LIGHTGREEN,
           .whole_difference_column = 55}},
-        // Question 6: 5 3/8 - 2 7/8.
-        {{5, 3, 2, 7, 8},
+        {6, first_prompt_and_closing_pause,
          {.box_left = 76,
           .box_right = 144,
           .box_top = 51,
@@ -63,23 +54,20 @@ std::span<const LessonLayout> lesson_layouts() {
           .result_numerator_x = 415,
           .result_denominator_x = 415,
           .whole_difference_column = 55}},
-        // Question 7: 5 1/6 - 2 5/6.
-        {{5, 1, 2, 5, 6},
+        {7, first_prompt_and_closing_pause,
          {.box_left = 76,
           .box_right = 142,
           .box_top = 51,
           .box_cuts = {76, 87, 98, 109, 120, 131},
           .fraction_cells = {{179, 51, 190, 87}}}},
-        // Question 8: 4 2/7 - 1 3/7.
-        {{4, 2, 1, 3, 7},
+        {8, first_prompt_and_closing_pause,
          {.box_left = 76,
           .box_right = 139,
           .box_top = 51,
           .box_cuts = {76, 85, 94, 103, 112, 121, 130},
           .fraction_cells = {{179, 51, 188, 87}, {188, 51, 197, 87}},
           .result_bar_colour = LIGHTGREEN}},
-        // Question 9: 6 3/10 - 3 7/10.
-        {{6, 3, 3, 7, 10},
+        {9, first_prompt_and_closing_pause,
          {.box_top = 51,
           .box_cuts = {75, 89, 103, 117, 131},
           .box_row_line = 69,
@@ -87,8 +75,7 @@ std::span<const LessonLayout> lesson_layouts() {
           .minuend_denominator_x = 288,
           .repeated_denominator_x = 414,
           .result_denominator_x = 414}},
-        // Question 10: 6 1/4 - 2 3/4.
-        {{6, 1, 2, 3, 4},
+        {10, every_frame,
          {.box_right = 147,
           .box_top = 51,
           .box_cuts = {75, 93, 111, 129},
@@ -99,13 +86,8 @@ std::span<const LessonLayout> lesson_layouts() {
 
 }  // namespace
 
-std::optional<QuestionLayout> lesson_question_layout(const MixedSubtraction& sum) {
+const LessonLayout* lesson_question_layout(int question) {
     for (const LessonLayout& known : lesson_layouts())
-        if (known.sum == sum) return known.layout;
-    return std::nullopt;
-}
-
-QuestionLayout question_layout(const MixedSubtraction& sum) {
-    if (auto layout = lesson_question_layout(sum)) return std::move(*layout);
-    return derived_layout(sum);
+        if (known.question == question) return &known;
+    return nullptr;
 }

@@ -34,7 +34,8 @@ ReplayRun run_replay(const std::string& keys, const std::string& arguments,
                    output.frames + "' ";
     command += std::string("'") + LESSON_REPLAY + "' ";
     if (output.traced) command += "--trace '" + output.trace + "' ";
-    command += "--frames '" + output.frames + "' " + arguments + " < keys > output 2> errors";
+    if (output.framed) command += "--frames '" + output.frames + "' ";
+    command += arguments + " < keys > output 2> errors";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     if (output.traced && output.trace == ReplayOutput{}.trace) {

@@ -28,6 +28,7 @@ struct ReplayOutput {
     // made in a private mount namespace, which needs root; empty for none.
     std::string frames_mount;
     bool traced = true;  // false: no --trace at all
+    bool framed = true;  // false: no --frames, for a run that needs only its trace
 };
 
 // `arguments` come after --trace and --frames; `keys` is standard input.

@@ -58,8 +58,9 @@ start_display() {
 }
 
 # Starts a window manager: the small one (evilwm) unless another is named (openbox, icewm,
-# fluxbox: those a school's desktop may run); the test ends at once, with its reason, if it is
-# not running a moment later (it exits at once when it cannot start, e.g. without a font).
+# fluxbox: those a school's desktop may run), and waits until it manages the display; the
+# test ends at once, with its reason, if it does not (it exits at once when it cannot start,
+# e.g. without a font).
 start_window_manager() {
   local name=${1:-evilwm}
   local command=("$name")
@@ -68,17 +69,18 @@ start_window_manager() {
   "${command[@]}" >"$work/wm.log" 2>&1 &
   local wm=$!
   started+=("$wm")
-  if [[ $name == evilwm ]]; then
-    sleep 0.3
-  else
-    # These announce themselves on the root window once they manage the display.
-    eventually eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-      echo "FAIL: $name never announced itself on the root window"
-  fi
+  # Each announces itself on the root window once it manages the display (or has ended).
+  eventually eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+    ! kill -0 "$wm" 2>/dev/null' || echo "FAIL: $name never announced itself on the root window"
   if ! kill -0 "$wm" 2>/dev/null; then
     echo "FAIL: the window manager did not start: $(cat "$work/wm.log")"
     exit 1
   fi
+}
+
+# Whether the program started last has ended within `seconds` (0.5).
+ended_within() {
+  timeout "${1:-0.5}" tail --pid="$program_pid" -s 0.02 -f /dev/null
 }
 
 program_pid=

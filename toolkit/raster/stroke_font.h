@@ -54,6 +54,8 @@ public:
 
     // `text` with the top-left of its box at (x, y), clipped to the surface.
     void draw(PixelBuffer&, int x, int y, std::string_view text, int size, std::uint8_t colour);
+    // The pixels `text` advances at `size`.
+    int width(std::string_view text, int size) const { return stroke_text_width(font_, text, size); }
 
 private:
     // A glyph's pixels at one size, the top-left of its text box at (0, 0); where strokes

@@ -2,15 +2,13 @@
 // named by their size (16.png .. 256.png), and as lesson.svg for any other size. Run by the build.
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "cli/command_line.h"
 #include "lesson/lesson_icon.h"
+#include "tools/whole_file.h"
 #include "toolkit/program_name.h"
 
 namespace {
@@ -21,24 +19,6 @@ constexpr lesson::OptionSpec options[] = {
 constexpr lesson::ProgramSpec program{
     "make-icons", "--output DIR",
     "Writes the lesson's icon as a PNG file for each size and as one SVG file.", options};
-
-// A file written whole or reported: the reason comes from the call that failed.
-bool write_file(const std::string& path, const void* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        toolkit::report_problem("cannot write '" + path + "': " + std::strerror(errno));
-        return false;
-    }
-    const bool written = std::fwrite(data, 1, size, file) == size && std::fflush(file) == 0;
-    const int write_error = errno;
-    if (std::fclose(file) != 0 || !written) {
-        toolkit::report_problem("cannot write '" + path + "': " +
-                                std::strerror(written ? errno : write_error));
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
-}
 
 // The PNG is made in memory, so that a file that cannot be written in full is told by one call.
 std::vector<unsigned char> png_of(int side) {
@@ -76,10 +56,10 @@ int main(int argc, char** argv) {
             toolkit::report_problem("cannot make the " + std::to_string(side) + " px icon");
             return lesson::output_failure_status;
         }
-        if (!write_file(folder + std::to_string(side) + ".png", png.data(), png.size()))
+        if (!lesson::write_whole_file(folder + std::to_string(side) + ".png", png.data(), png.size()))
             return lesson::output_failure_status;
     }
     const std::string svg = lesson::icon_svg();
-    if (!write_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
-    return 0;
+    if (!lesson::write_whole_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
+    return toolkit::success_status;
 }

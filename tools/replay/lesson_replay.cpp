@@ -1,5 +1,6 @@
 // lesson-replay: runs the lesson on a surface in memory, keys from standard input, and
 // records what it does as a trace and as frames.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/practice_options.h"
+#include "lesson/check_up_sequence.h"
 #include "lesson/lesson_sequence.h"
 #include "record/results_clock.h"
 #include "record/class_folder.h"
@@ -29,6 +31,7 @@ constexpr lesson::OptionSpec options[] = {
     lesson::report_output_option,
     {"clock", "TIME", "start the record's run at TIME (2026-12-22T10:00:00+01:00), timed by the waits"},
     lesson::practice_option,
+    lesson::check_up_option,
     lesson::questions_option,
     {lesson::seed_option_name, "N", "the practice set to run, 0 to 4294967295 (default 1)"},
     lesson::denominators_option,
@@ -41,6 +44,9 @@ constexpr lesson::ProgramSpec program{
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A trace or a help text into a closed pipe is output that failed, said with its reason and
+    // status 3, not a silent end by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto command_line = lesson::read_command_line(program, argc, argv);
     if (const int* status = std::get_if<int>(&command_line)) return *status;
     const auto& given = std::get<lesson::CommandLine>(command_line);
@@ -62,7 +68,7 @@ int main(int argc, char** argv) {
         return lesson::report_usage_error(program, *error);
     const auto& read_instead = std::get<lesson::RecordReading>(reading);
     if (read_instead.kind != lesson::RecordReading::Kind::none)
-        return lesson::run_record_reading(std::string(lesson::shown_name(program)), read_instead);
+        return lesson::run_record_reading(read_instead);
     auto record = lesson::record_settings(given, defaults);
     if (const auto* error = std::get_if<std::string>(&record))
         return lesson::report_usage_error(program, *error);
@@ -73,7 +79,9 @@ int main(int argc, char** argv) {
     const auto& practice_set = std::get<std::optional<lesson::PracticeSettings>>(practice);
     if (practice_set && chosen_screen)
         return lesson::report_usage_error(program, "'--practice' and '--screen' exclude each other");
-    if (practice_set) std::get<lesson::RecordSettings>(record).seed = practice_set->seed;
+    const bool check_up = given.has(lesson::check_up_option.name);
+    if (check_up && (practice_set || chosen_screen))
+        return lesson::report_usage_error(program, "'--check-up' goes with neither '--practice' nor '--screen'");
     try {
         tools::TraceRecorder recorder(given.value("trace"), given.value("frames"),
                                       toolkit::surface_pixels());
@@ -92,9 +100,11 @@ int main(int argc, char** argv) {
         // One screen starts from the program's own fresh state: this process runs nothing else.
         const int status = lesson::run_recorded(
             std::get<lesson::RecordSettings>(record), backend, clock,
-            [chosen_screen, &practice_set] {
+            [chosen_screen, &practice_set, check_up] {
                 if (practice_set)
                     lesson::run_practice(*practice_set);
+                else if (check_up)
+                    lesson::run_check_up();
                 else if (chosen_screen)
                     run_one_screen(*chosen_screen);
                 else

@@ -5,19 +5,16 @@
 // them, in values of the version's own vocabulary and formats, and in the calls' proper order.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launchChromium } from './support/browser.mjs';
-import { answersWith, nextAsk, walkLesson } from './support/lesson_page.mjs';
-import { startPageServer } from './support/page_server.mjs';
-import { distFolder } from './support/suite.mjs';
+import { answersWith, nextAsk, rightAnswers, walkLesson } from './support/lesson_page.mjs';
+import { distFolder, useBrowserAndFolder } from './support/suite.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const slips = answersWith({ 1: [0, '8'], 4: [1, '=1/2'], 9: [2, '1'] });  // 7 of 10 right
+const slips = answersWith({ 1: [0, '8'], 4: [1, '=1/2'] });  // 8 of 10 right: 80 %, at the mastery score
 const starts = ['2026-12-22T09:00:00+01:00', '2026-12-22T09:30:00+01:00', '2026-12-22T10:00:00+01:00',
   '2026-12-22T10:30:00+01:00'];
 
@@ -31,7 +28,7 @@ const versions = {
   scorm12: {
     library: 'scorm12.js', apiClass: 'Scorm12API', apiName: 'API',
     calls: { start: 'LMSInitialize', set: 'LMSSetValue', commit: 'LMSCommit', end: 'LMSFinish', error: 'LMSGetLastError' },
-    given: { core: { student_name: 'Lee, Ann' }, student_data: { mastery_score: '80' } },
+    given: { core: { student_name: 'Lee, Ann', credit: 'credit' }, student_data: { mastery_score: '80' } },
     learner: 'Lee, Ann',
     allowed: [
       [/^cmi\.interactions\.\d+\.id$/, /^[A-Za-z0-9_]{1,255}$/],
@@ -40,19 +37,25 @@ const versions = {
       [/^cmi\.interactions\.\d+\.result$/, /^(correct|wrong)$/],
       [/^cmi\.interactions\.\d+\.time$/, /^([01]\d|2[0-3]):[0-5]\d:[0-5]\d$/],
       [/^cmi\.interactions\.\d+\.latency$/, timespan12],
-      [/^cmi\.core\.score\.(raw|min|max)$/, /^(\d|10)$/],
+      [/^cmi\.core\.score\.(raw|min|max)$/, /^(\d{1,2}|100)$/],
       [/^cmi\.core\.lesson_status$/, /^(passed|failed|completed|incomplete)$/],
       [/^cmi\.core\.session_time$/, timespan12],
+      [/^cmi\.core\.exit$/, /^(suspend|)$/],
+      [/^cmi\.core\.lesson_location$/, /^.{1,255}$/],
+      [/^cmi\.suspend_data$/, /^.{1,4096}$/s],
     ],
     response: (answers) => answers.join(','),
     wrong: 'wrong',
     score: 'cmi.core.score',
-    status: (finished, correct) => ({ 'cmi.core.lesson_status': !finished ? 'incomplete' : correct >= 8 ? 'passed' : 'failed' }),
+    status: (finished, percent) => ({ 'cmi.core.lesson_status': !finished ? 'incomplete' : percent >= 80 ? 'passed' : 'failed' }),
+    get platformRules() { return this.status; },
+    platformStatus: (cmi) => ({ 'cmi.core.lesson_status': cmi.core.lesson_status }),
+    resumed: (cmi) => ({ ...cmi, core: { ...cmi.core, entry: 'resume', exit: '', session_time: '' } }),
   },
   scorm2004: {
     library: 'scorm2004.js', apiClass: 'Scorm2004API', apiName: 'API_1484_11',
     calls: { start: 'Initialize', set: 'SetValue', commit: 'Commit', end: 'Terminate', error: 'GetLastError' },
-    given: { learner_name: 'Ann Lee', scaled_passing_score: '0.6' },
+    given: { learner_name: 'Ann Lee', scaled_passing_score: '0.8' },
     learner: 'Ann Lee',
     allowed: [
       [/^cmi\.interactions\.\d+\.id$/, /^[A-Za-z0-9_]{1,4000}$/],
@@ -61,19 +64,28 @@ const versions = {
       [/^cmi\.interactions\.\d+\.result$/, /^(correct|incorrect)$/],
       [/^cmi\.interactions\.\d+\.timestamp$/, /^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}$/],
       [/^cmi\.interactions\.\d+\.latency$/, duration2004],
-      [/^cmi\.score\.(raw|min|max)$/, /^(\d|10)$/],
+      [/^cmi\.score\.(raw|min|max)$/, /^(\d{1,2}|100)$/],
       [/^cmi\.score\.scaled$/, /^(0(\.\d+)?|1)$/],
       [/^cmi\.completion_status$/, /^(completed|incomplete)$/],
       [/^cmi\.success_status$/, /^(passed|failed|unknown)$/],
       [/^cmi\.session_time$/, duration2004],
+      [/^cmi\.exit$/, /^(suspend|normal)$/],
+      [/^cmi\.location$/, /^.{1,1000}$/],
+      [/^cmi\.suspend_data$/, /^.{1,64000}$/s],
     ],
     response: (answers) => answers.join('[,]'),
     wrong: 'incorrect',
     score: 'cmi.score',
-    status: (finished, correct) => ({
+    status: (finished, percent) => ({
       'cmi.completion_status': finished ? 'completed' : 'incomplete',
-      'cmi.success_status': !finished ? 'unknown' : correct >= 6 ? 'passed' : 'failed',
+      ...(finished ? { 'cmi.success_status': percent >= 80 ? 'passed' : 'failed' } : {}),
     }),
+    platformRules: (finished, percent) => ({
+      'cmi.completion_status': finished ? 'completed' : 'incomplete',
+      'cmi.success_status': !finished ? 'unknown' : percent >= 80 ? 'passed' : 'failed',
+    }),
+    platformStatus: (cmi) => ({ 'cmi.completion_status': cmi.completion_status, 'cmi.success_status': cmi.success_status }),
+    resumed: (cmi) => ({ ...cmi, entry: 'resume', exit: '', session_time: '' }),
   },
 };
 
@@ -82,7 +94,9 @@ const versions = {
 const hostScript = `
   const query = new URLSearchParams(location.search);
   const version = JSON.parse(query.get('version'));
-  const api = new window[version.apiClass]({ logLevel: 5 });
+  // As a platform applying the standard's rules: a 1.2 raw score against the mastery score.
+  const api = new window[version.apiClass]({ logLevel: 5, mastery_override: true });
+  window.platformApi = api;
   if (query.has('given')) api.loadFromJSON(JSON.parse(query.get('given')));
   window.platformCalls = [];
   const logged = {};
@@ -98,53 +112,57 @@ const hostScript = `
   document.getElementById('activity').src = query.get('launch');
 `;
 
-const shared = {};
-before(async () => {
-  shared.folder = mkdtempSync(path.join(tmpdir(), 'lesson-platforms-'));
+const shared = useBrowserAndFolder('lesson-platforms-', (folder) => {
   for (const [name, version] of Object.entries(versions)) {
-    execFileSync('python3', ['-m', 'zipfile', '-e', path.join(distFolder, `fractions-lesson-${name}.zip`),
-      path.join(shared.folder, name)]);
-    copyFileSync(path.join(here, 'node_modules/scorm-again/dist', version.library), path.join(shared.folder, version.library));
-  }
-  writeFileSync(path.join(shared.folder, 'host.js'), hostScript);
-  for (const [name, version] of Object.entries(versions)) {
-    writeFileSync(path.join(shared.folder, `${name}-host.html`), `<!DOCTYPE html><meta charset="utf-8"><link rel="icon" href="data:,">
+    execFileSync('python3', ['-m', 'zipfile', '-e', path.join(distFolder, `fractions-lesson-${name}.zip`), path.join(folder, name)]);
+    copyFileSync(path.join(here, 'node_modules/scorm-again/dist', version.library), path.join(folder, version.library));
+    writeFileSync(path.join(folder, `${name}-host.html`), `<!DOCTYPE html><meta charset="utf-8"><link rel="icon" href="data:,">
       <iframe id="activity" width="700" height="600"></iframe>
       <script src="${version.library}"></script><script src="host.js"></script>`);
   }
-  shared.server = await startPageServer(shared.folder);
-  shared.browser = await launchChromium();
-});
-after(async () => {
-  await shared.browser?.close();
-  await shared.server?.close();
-  if (shared.folder) rmSync(shared.folder, { recursive: true, force: true });
+  writeFileSync(path.join(folder, 'host.js'), hostScript);
 });
 
 // The launch page in a new host page, at the cover, and what drives the lesson in its frame.
-async function launch(context, name, start, given) {
+async function launch(context, name, start, given, { onCover = async () => {}, run = '' } = {}) {
   const version = versions[name];
   const page = await context.newPage();
   const query = new URLSearchParams({
-    version: JSON.stringify(version), launch: `${name}/index.html?nowait&clock=${encodeURIComponent(start)}`,
+    version: JSON.stringify(version), launch: `${name}/index.html?nowait${run}&clock=${encodeURIComponent(start)}`,
     ...(given ? { given: JSON.stringify(given) } : {}),
   });
   await page.goto(`${shared.server.url}${name}-host.html?${query}`);
   const frame = await (await page.waitForSelector('#activity')).contentFrame();
   await frame.waitForSelector('body[data-lesson="cover"]');
+  await onCover(frame);
   await frame.click('#cover-prompt');
   const lesson = { waitForFunction: (...values) => frame.waitForFunction(...values), keyboard: page.keyboard };
   return { page, frame, lesson };
 }
 
-// Answers 0 until the lesson pauses after `seen` asks, and presses ESC there.
-async function leaveAtNextPause(lesson, seen) {
-  for (let ask = await nextAsk(lesson, seen); ask.kind === 'answer'; ask = await nextAsk(lesson, ask.asks)) {
-    await lesson.keyboard.type('0');
-    await lesson.keyboard.press('Enter');
+// Answers as `answers` has it until the platform has `count` questions of this launch, and
+// presses ESC at the pause after the last of them.
+async function leaveAfterQuestions(run, count, answers = rightAnswers) {
+  let typed = 0;
+  for (let seen = 0; ;) {
+    const ask = await nextAsk(run.lesson, seen);
+    seen = ask.asks;
+    if (ask.kind === 'key') {
+      const marked = await run.page.evaluate(() => window.platformCalls
+        .filter((call) => call.role === 'set' && /^cmi\.interactions\.\d+\.result$/.test(call.values[0])).length);
+      if (marked >= count) break;
+      await run.lesson.keyboard.press('k');
+    } else {
+      await run.lesson.keyboard.type(answers[typed++]);
+      await run.lesson.keyboard.press('Enter');
+    }
   }
-  await lesson.keyboard.press('Escape');
+  await run.lesson.keyboard.press('Escape');
+  await run.frame.waitForSelector('body[data-lesson="ended"]');
 }
+
+// What the platform holds of the attempt now, in its own terms.
+const platformState = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.platformApi.cmi)));
 
 const platformCalls = (page) => page.evaluate(() => window.platformCalls);
 
@@ -220,13 +238,20 @@ function checkRun(name, calls, rows, { finished }) {
   });
   assert.ok(!stored.has(`cmi.interactions.${marked.length}.id`), 'only the questions that ended');
 
-  const correct = Number(end.questions_correct);
-  assert.equal(value(`${version.score}.raw`), String(correct));
-  assert.equal(value(`${version.score}.min`), '0');
-  assert.equal(value(`${version.score}.max`), '10');
-  if (name === 'scorm2004') assert.equal(Number(value('cmi.score.scaled')), correct / 10);
+  // A score only for a run that reached it: the percentage its score screen shows.
+  const percent = Number(end.percent);
+  const scoreSet = [...stored.keys()].filter((element) => element.startsWith(`${version.score}.`));
+  if (finished) {
+    assert.equal(value(`${version.score}.raw`), String(percent));
+    assert.equal(value(`${version.score}.min`), '0');
+    assert.equal(value(`${version.score}.max`), '100');
+    if (name === 'scorm2004') assert.equal(Number(value('cmi.score.scaled')), percent / 100);
+  } else {
+    assert.deepEqual(scoreSet, [], 'no score for a run left before it');
+    assert.equal(value(name === 'scorm12' ? 'cmi.core.exit' : 'cmi.exit'), 'suspend');
+  }
   const lastInteraction = Math.max(-1, ...[...stored].filter(([element]) => element.startsWith('cmi.interactions')).map(([, set]) => set.index));
-  for (const [element, status] of Object.entries(version.status(finished, correct))) {
+  for (const [element, status] of Object.entries(version.status(finished, percent))) {
     assert.equal(value(element), status, element);
     assert.ok(stored.get(element).index > lastInteraction, `${element} only at the end`);
     assert.equal(calls.filter((call) => call.values[0] === element).length, 1, `${element} set once`);
@@ -235,7 +260,7 @@ function checkRun(name, calls, rows, { finished }) {
 }
 
 for (const name of Object.keys(versions)) {
-  test(`${name}: a whole lesson, ESC in a second run and a closed frame in a third, as the record has them`, async () => {
+  test(`${name}: 8 of 10 at mastery 80, ESC after two questions and a closed frame, as the record and the platform have them`, async () => {
     const version = versions[name];
     const context = await shared.browser.newContext();
     const first = await launch(context, name, starts[0], version.given);
@@ -243,12 +268,13 @@ for (const name of Object.keys(versions)) {
     await first.frame.waitForSelector('body[data-lesson="ended"]');
     const firstCalls = await platformCalls(first.page);
 
-    // Without a mastery or passing score, left by ESC in question 3.
-    const second = await launch(context, name, starts[1], name === 'scorm12' ? { core: { student_name: version.learner } } : { learner_name: version.learner });
-    await walkLesson(second.lesson, { stopAfter: 26, answers: slips });
-    await leaveAtNextPause(second.lesson, 26);
-    await second.frame.waitForSelector('body[data-lesson="ended"]');
+    const firstState = await platformState(first.page);
+
+    // Left by ESC after two questions, both right: the attempt is not done, and not failed.
+    const second = await launch(context, name, starts[1], version.given);
+    await leaveAfterQuestions(second, 2);
     const secondCalls = await platformCalls(second.page);
+    const secondState = await platformState(second.page);
 
     const third = await launch(context, name, starts[2], version.given);
     const asked = await walkLesson(third.lesson, { stopAfter: 24, answers: slips });
@@ -272,6 +298,8 @@ for (const name of Object.keys(versions)) {
     checkRun(name, firstCalls, runs.get(starts[0]), { finished: true });
     checkRun(name, secondCalls, runs.get(starts[1]), { finished: false });
     checkRun(name, thirdCalls, runs.get(starts[2]), { finished: false });
+    assert.deepEqual(version.platformStatus(firstState), version.platformRules(true, 80), '8 of 10 at mastery 80 as the platform rules');
+    assert.deepEqual(version.platformStatus(secondState), version.platformRules(false), 'left after two as the platform rules');
     assert.equal(runs.get(starts[1]).at(-1).ended, 'escape');
     assert.equal(runs.get(starts[2]).at(-1).ended, 'page-closed');
     assert.equal(runs.get(starts[3])[0].pupil, '', 'outside a platform the plain page, unnamed');
@@ -280,8 +308,106 @@ for (const name of Object.keys(versions)) {
   });
 }
 
-// The elements each version's package must have (the schemas themselves are not at hand), and
-// a file for each one the page loads.
+const setValues = (calls, pattern) => Object.fromEntries(calls.filter((call) => call.role === 'set' && pattern.test(call.values[0]))
+  .map((call) => call.values));
+const gradeElements = /^cmi\.(core\.)?(score\.|lesson_status|completion_status|success_status)/;
+
+for (const name of Object.keys(versions)) {
+  test(`${name}: a practice question's response gives each answer as typed with its slips' names`, async () => {
+    const version = versions[name];
+    const context = await shared.browser.newContext();
+    // Seed 1 starts with 6 1/3 - 1 2/3: 11 borrows ten, 4 is the one more try, 2/3 is right
+    // and 0 wholes is no slip the tutor knows; the question then ends, and ESC at its pause.
+    const run = await launch(context, name, starts[0], version.given, { run: '&practice&seed=1' });
+    await leaveAfterQuestions(run, 1, ['11', '4', '2/3', '0']);
+    const responses = setValues(await platformCalls(run.page), /^cmi\.interactions\.0\.(student|learner)_response$/);
+    assert.deepEqual(Object.values(responses), [version.response(['11 (borrowed-ten)', '4', '2/3', '0 (unknown)'])]);
+    await context.close();
+  });
+}
+
+for (const name of Object.keys(versions)) {
+  test(`${name}: a relaunch with entry=resume goes on at the next question, its interactions after the first launch's`, async () => {
+    const version = versions[name];
+    const context = await shared.browser.newContext();
+    const first = await launch(context, name, starts[0], version.given);
+    await leaveAfterQuestions(first, 2, answersWith({ 2: [0, '1'] }));
+    const stored = version.resumed(await platformState(first.page));
+
+    const second = await launch(context, name, starts[1], stored, {
+      onCover: async (frame) => assert.ok(await frame.isVisible('#go-on'), 'the cover offers to go on'),
+    });
+    const ask = await nextAsk(second.lesson, 0);
+    assert.equal(ask.kind, 'answer', 'no pause of the title or the examples again');
+    assert.equal(await second.frame.getAttribute('#surface', 'aria-label'), 'Question 3: 6 5/12 minus 3 7/12');
+    await walkLesson(second.lesson, { answers: rightAnswers.slice(3 + 4) });
+    await second.frame.waitForSelector('body[data-lesson="ended"]');
+    const calls = await platformCalls(second.page);
+    const ids = setValues(calls, /^cmi\.interactions\.\d+\.id$/);
+    assert.deepEqual(Object.keys(ids), [2, 3, 4, 5, 6, 7, 8, 9].map((index) => `cmi.interactions.${index}.id`), 'after the two stored');
+    assert.deepEqual(Object.values(ids), [3, 4, 5, 6, 7, 8, 9, 10].map((question) => `question_${question}`));
+    // The attempt's whole tally: question 2 wrong in the first launch, the rest right.
+    assert.equal(setValues(calls, /score\.raw$/)[`${version.score}.raw`], '90');
+    const state = await platformState(second.page);
+    assert.deepEqual(version.platformStatus(state), version.platformRules(true, 90));
+    assert.equal(Object.keys(state.interactions).length, 10);
+
+    const [download] = await Promise.all([second.page.waitForEvent('download'),
+      second.frame.click('#download-results')]);
+    const runs = runsOfRecord(readFileSync(await download.path(), 'utf8'));
+    const resumedRows = runs.get(starts[1]);
+    assert.deepEqual(resumedRows.filter((row) => row.row === 'question').map((row) => row.question), ['3', '4', '5', '6', '7', '8', '9', '10']);
+    assert.deepEqual([resumedRows.at(-1).questions_tried, resumedRows.at(-1).questions_correct], ['10', '9']);
+    await context.close();
+  });
+}
+
+// Launches that give no grade, or must not change the one the attempt has.
+const gradelessLaunches = [
+  {
+    label: 'a review', whole: true, interactions: false,
+    given: { scorm12: { core: { lesson_mode: 'review', credit: 'credit', lesson_status: 'failed' } }, scorm2004: { mode: 'review', success_status: 'failed' } },
+    grades: { scorm12: {}, scorm2004: {} },
+  },
+  {
+    label: 'a launch without credit', whole: true, interactions: true,
+    given: { scorm12: { core: { credit: 'no-credit' }, student_data: { mastery_score: '80' } }, scorm2004: { credit: 'no-credit', scaled_passing_score: '0.8' } },
+    grades: { scorm12: { 'cmi.core.lesson_status': 'completed' }, scorm2004: { 'cmi.completion_status': 'completed' } },
+  },
+  {
+    label: 'a passed attempt left early', whole: false, interactions: true,
+    given: {
+      scorm12: { core: { credit: 'credit', lesson_status: 'passed' }, student_data: { mastery_score: '80' } },
+      scorm2004: { completion_status: 'completed', success_status: 'passed', scaled_passing_score: '0.8' },
+    },
+    grades: { scorm12: {}, scorm2004: {} },
+  },
+];
+
+for (const name of Object.keys(versions)) {
+  test(`${name}: a review, a launch without credit and a passed attempt left early report no grade`, async () => {
+    const context = await shared.browser.newContext();
+    for (const [index, launchCase] of gradelessLaunches.entries()) {
+      const run = await launch(context, name, starts[index], launchCase.given[name]);
+      if (launchCase.whole) {
+        await walkLesson(run.lesson, { answers: slips });
+        await run.frame.waitForSelector('body[data-lesson="ended"]');
+      } else {
+        await leaveAfterQuestions(run, 1);
+      }
+      await run.page.waitForFunction(() => window.platformCalls.some((call) => call.role === 'end'));
+      const calls = await platformCalls(run.page);
+      assert.ok(calls.every((call) => call.result === 'true'), launchCase.label);
+      assert.deepEqual(setValues(calls, gradeElements), launchCase.grades[name], launchCase.label);
+      assert.equal(Object.keys(setValues(calls, /^cmi\.interactions\./)).length > 0, launchCase.interactions, launchCase.label);
+      await run.page.close();
+    }
+    await context.close();
+  });
+}
+
+// The elements each version's package must have (the schemas themselves are not at hand), a
+// default passing score, and a file for each one the page loads.
 test('each manifest has its version\'s required elements and names every file of its zip, the page among them', () => {
   const schemaVersions = { scorm12: '1.2', scorm2004: '2004 4th Edition' };
   const page = readFileSync(path.join(distFolder, 'index.html'), 'utf8');
@@ -307,6 +433,10 @@ test('each manifest has its version\'s required elements and names every file of
       new RegExp(`<resource identifier="lesson_page" type="webcontent" adlcp:${name === 'scorm12' ? 'scormtype' : 'scormType'}="sco" href="index.html">`),
     ];
     for (const element of required) assert.match(manifest, element, name);
+    // A passing score a teacher may change, and why the schema files are not in the zip.
+    assert.match(manifest, name === 'scorm12' ? /<\/title>\s*(<!--[^>]*-->\s*)?<adlcp:masteryscore>80<\/adlcp:masteryscore>\s*<\/item>/
+      : /<imsss:primaryObjective [^>]*satisfiedByMeasure="true">\s*<imsss:minNormalizedMeasure>0\.8<\/imsss:minNormalizedMeasure>/, name);
+    assert.ok(listed.some((file) => file.endsWith('.xsd')) || /<!-- The schema files [^>]* not in this package/.test(manifest), name);
     assert.equal(manifest.match(/identifierref="(\w+)"/)[1], 'lesson_page', `${name}: the item is the resource`);
     assert.match(manifest, /^<\?xml version="1.0" encoding="UTF-8"\?>/);
   }

@@ -160,11 +160,14 @@ test('with real waits, keys pressed while the lesson draws or waits are dropped,
   const { page, context } = await newLesson(shared.server.url);
   await page.keyboard.press('Enter');
   const keys = await walkLesson(page, { stopAfter: 2 });  // the title and the introduction
-  // Worked example 1 opens with a card shown for 2000 ms: keys then go nowhere.
+  // Worked example 1 opens with a card shown for 2000 ms. Hidden at once, the page holds the
+  // card however slow this machine is, so the keys pressed now land during it: they go nowhere.
+  await setHidden(page, true);
   await page.keyboard.press('x');
   await page.keyboard.press('Escape');
-  await setHidden(page, true);
-  await page.waitForTimeout(2500);
+  // Once the page's own clock is past the card's 2000 ms, the card would have ended unless held.
+  const hiddenAt = await page.evaluate(() => performance.now());
+  await page.waitForFunction((since) => performance.now() > since + 2000, hiddenAt, { polling: 100 });
   assert.equal(await page.evaluate(() => document.body.dataset.asks), '2', 'the card waits while the page is hidden');
   await setHidden(page, false);
   const afterCard = await nextAsk(page, 2);
@@ -187,6 +190,29 @@ function setHidden(page, hidden) {
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
 }
+
+test('a practice slip is taught in the picture, tried again and kept in view as the replay tool draws it', async () => {
+  // Seed 1 asks 6 1/3 - 1 2/3 first: ten borrowed (11), right at the second try (4), then the
+  // wholes added (6) and wrong again (5); ESC at the closing pause.
+  const { page, errors, context } = await newLesson(`${shared.server.url}?nowait&practice&seed=1`);
+  await page.keyboard.press('Space');
+  const answers = ['11', '4', '2/3', '6', '5'];
+  const keys = await walkLesson(page, { stopAfter: answers.length, answers });
+  const closing = await nextAsk(page, answers.length);
+  assert.equal(closing.kind, 'key');
+  const spoken = await page.$$eval('#spoken p', (lines) => lines.map((line) => line.textContent));
+  for (const words of ['One whole is 3/3, not 10/3: 1/3 + 3/3 = 4/3.', 'Step 1: the numerator',
+    'Take away, do not add: 5 - 1 = 4.', 'Step 3: the whole difference']) {
+    assert.ok(spoken.includes(words), words);
+  }
+  await page.keyboard.press('Escape');
+  await page.waitForSelector('body[data-lesson="ended"]');
+  const replay = replayFrames(`${keys}${escape}`, ['--practice', '--seed', '1']);
+  assert.equal(replay.status, 1);
+  assert.deepEqual(await frames(page), replay.frames);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
 
 // Answers every stage with "0", so that each question slips at once and shows its solution.
 async function slipThrough(page) {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { nextAsk, openLesson } from './support/lesson_page.mjs';
+import { nextAsk, openLesson, walkLesson } from './support/lesson_page.mjs';
 import { startPageServer } from './support/page_server.mjs';
 import { distFolder, useBrowserAndServer } from './support/suite.mjs';
 
@@ -44,7 +44,7 @@ test('the picture fills a phone\'s width, a laptop\'s height in full screen, and
     [{ width: 390, height: 844 }, 3, false, (width) => width >= 0.9 * 390, 'a phone held upright'],
     [{ width: 1366, height: 768 }, 1, true, (width, height) => width === 1024 && height === 768, 'a laptop in full screen'],
     [{ width: 1920, height: 1080 }, 1, true, (width, height) => width === 1280 && height === 960, 'twice the surface, whole'],
-    [{ width: 640, height: 480 }, 1, false, (width) => width >= 0.85 * 640, 'a 640 x 480 frame'],
+    [{ width: 640, height: 480 }, 1, false, (width, height) => width === 640 && height === 480, 'a 640 x 480 frame'],
     [{ width: 1536, height: 864 }, 1.25, false, (width, height) => width > 640 && height > 480, 'a laptop at 125 %'],
     [{ width: 915, height: 412 }, 2.625, false, (width, height) => height >= 0.85 * 412, 'a phone held sideways, twice the surface'],
   ];
@@ -57,8 +57,75 @@ test('the picture fills a phone\'s width, a laptop\'s height in full screen, and
     assert.ok(Math.abs(pixels.width - width * ratio) < 0.1 && Math.abs(pixels.height - height * ratio) < 0.1,
       `${what}: a canvas pixel for each device pixel (${pixels.width} x ${pixels.height})`);
     assert.ok(canvas.left >= 0 && canvas.top >= 0 && canvas.right <= viewport.width && canvas.bottom <= viewport.height, `${what}: on the page`);
-    for (const button of buttons) assert.ok(!overlaps(button, canvas), `${what}: a button over the picture`);
+    // Where only the surface's own size fits, the buttons take its bottom right-hand corner.
+    const corner = { left: canvas.right - 160, top: canvas.bottom - 120, right: canvas.right, bottom: canvas.bottom };
+    const inCorner = (button) => button.left >= corner.left && button.top >= corner.top && button.right <= corner.right && button.bottom <= corner.bottom;
+    for (const button of buttons)
+      assert.ok(width === viewport.width ? inCorner(button) : !overlaps(button, canvas), `${what}: a button over the picture`);
   }
+});
+
+// The page's places at a question's first prompt, once `prepare` has set up its context.
+async function placesAtQuestion(options, prepare = async () => {}) {
+  const context = await shared.browser.newContext(options);
+  await prepare(context);
+  const { page } = await openLesson(context, `${shared.server.url}?nowait`);
+  await page.keyboard.press('Enter');
+  await walkLesson(page, { stopAfter: 18 });
+  await nextAsk(page, 18);
+  return { page, context, places: await pagePlaces(page) };
+}
+
+test('with storage blocked the notice keeps clear of the picture, which keeps its place from then on', async () => {
+  const block = (context) => context.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', { configurable: true, get() { throw new DOMException('denied', 'SecurityError'); } });
+  });
+  for (const viewport of [{ width: 1024, height: 768 }, { width: 640, height: 480 }]) {
+    const { page, context, places } = await placesAtQuestion({ viewport }, block);
+    const notice = await page.locator('#record-notice').boundingBox();
+    assert.ok(notice, 'the notice is shown');
+    const box = { left: notice.x, top: notice.y, right: notice.x + notice.width, bottom: notice.y + notice.height };
+    assert.ok(!overlaps(box, places.canvas), `${viewport.width} x ${viewport.height}: the notice over the picture`);
+    assert.ok(box.right <= viewport.width && box.bottom <= viewport.height, 'on the page');
+    await context.close();
+  }
+});
+
+test('on a phone whose keyboard takes half the screen, the picture and the answer field stay in view', async () => {
+  // The part in view as a phone's browser gives it once its keyboard is open.
+  const keyboardOpens = (context) => context.addInitScript(() => {
+    const view = new EventTarget();
+    Object.assign(view, { offsetLeft: 0, offsetTop: 0, width: 390, height: 844, scale: 1 });
+    Object.defineProperty(window, 'visualViewport', { value: view });
+    window.openKeyboard = () => {
+      Object.assign(view, { height: 400, offsetTop: 120 });
+      view.dispatchEvent(new Event('resize'));
+    };
+  });
+  const { page, context } = await placesAtQuestion({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true }, keyboardOpens);
+  await page.evaluate(() => window.openKeyboard());
+  const { canvas, buttons } = await pagePlaces(page);
+  const field = await page.locator('#answer-field').boundingBox();
+  const inView = (box) => box.left >= 0 && box.top >= 120 && box.right <= 390 && box.bottom <= 520;
+  assert.ok(inView(canvas), `the picture in view: ${JSON.stringify(canvas)}`);
+  assert.ok(inView({ left: field.x, top: field.y, right: field.x + field.width, bottom: field.y + field.height }), 'the answer field');
+  for (const button of buttons) assert.ok(inView(button) && !overlaps(button, canvas), 'the buttons');
+  await context.close();
+});
+
+test('nothing on the page moves once it is first shown', async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 1024, height: 768 } });
+  await context.addInitScript(() => {
+    window.layoutShift = 0;
+    new PerformanceObserver((entries) => {
+      for (const entry of entries.getEntries()) if (!entry.hadRecentInput) window.layoutShift += entry.value;
+    }).observe({ type: 'layout-shift', buffered: true });
+  });
+  const { page } = await openLesson(context, `${shared.server.url}?nowait`);
+  await page.keyboard.press('Enter');
+  await nextAsk(page, 0);
+  assert.equal(await page.evaluate(() => window.layoutShift), 0);
+  await context.close();
 });
 
 test('at a whole scale each surface pixel is a square of one colour', async () => {

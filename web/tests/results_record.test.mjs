@@ -84,7 +84,7 @@ test('blocked storage gives one notice, the whole lesson as the replay shows it,
   await context.close();
 });
 
-test('the cover\'s name field: a name the record refuses says why, a good one names the run and is offered next time', async () => {
+test('the cover\'s name field: a name the record refuses says why, a good one names the run and is not offered to the next', async () => {
   const context = await shared.browser.newContext();
   const { page } = await openLesson(context, address({ clock: firstStart }));
   const field = page.locator('#pupil-name');
@@ -100,9 +100,11 @@ test('the cover\'s name field: a name the record refuses says why, a good one na
   const expected = replayRecord([{ keys: escape, clock: firstStart, pupil: 'Zoë, "Z" Ng' }]);
   assert.equal((await download(page)).toString('utf8'), expected.toString('utf8'));
 
+  // On a shared browser the next pupil is not offered it, by the page or by the browser.
   await page.goto(address({ clock: secondStart }));
   await page.waitForSelector('body[data-lesson="cover"]');
-  assert.equal(await field.inputValue(), 'Zoë, "Z" Ng');
+  assert.equal(await field.inputValue(), '');
+  assert.equal(await field.getAttribute('autocomplete'), 'off');
   await context.close();
 });
 
@@ -128,4 +130,43 @@ test('clearing the results asks first, by keyboard or tap, and then leaves nothi
   const expected = replayRecord([{ keys: escape, clock: secondStart, pupil: 'Ben' }]);
   assert.equal((await download(page)).toString('utf8'), expected.toString('utf8'));
   await context.close();
+});
+
+test('rows kept in localStorage go into the record only as whole rows of its format, after its header', async () => {
+  const thisRun = { keys: escape, clock: firstStart, pupil: 'Ben' };
+  const keptRun = { keys: escape, clock: secondStart, pupil: 'Kept' };
+  const alone = replayRecord([thisRun]).toString('utf8');
+  const both = replayRecord([keptRun, thisRun]).toString('utf8');
+  const kept = replayRecord([keptRun]).toString('utf8');
+  const header = kept.slice(0, kept.indexOf('\r\n') + 2);
+  const row = kept.slice(header.length);
+  const fields = row.slice(0, -2).split(',');
+  const asKept = (rows) => JSON.stringify({ after: 0, rows });
+  const cases = [
+    { what: 'the header and a whole row', stored: asKept(header + row), expected: both },
+    { what: 'a whole row without the header', stored: asKept(row), expected: both },
+    { what: 'a whole row among lines that are none', expected: both, noted: true,
+      stored: asKept(`${header}not a row\r\n${row}<script>alert(1)</script>`) },
+    { what: 'another format\'s number', expected: alone, noted: true,
+      stored: asKept(`${['9', ...fields.slice(1)].join(',')}\r\n`) },
+    { what: 'a column too few', expected: alone, noted: true, stored: asKept(`${fields.slice(1).join(',')}\r\n`) },
+    { what: 'a quote left open', expected: alone, noted: true, stored: asKept(`${fields.join(',')},"\r\n`) },
+    { what: 'a row without its line end', expected: alone, noted: true, stored: asKept(row.slice(0, -2)) },
+    { what: 'no JSON', expected: alone, noted: true, stored: 'rows' },
+    { what: 'JSON of another shape', expected: alone, noted: true, stored: JSON.stringify({ after: '0', rows: [row] }) },
+  ];
+  for (const { what, stored, expected, noted = false } of cases) {
+    const context = await shared.browser.newContext();
+    // As a page of the same origin could have left it while the lesson's page was closed.
+    await context.addInitScript(([key, value]) => localStorage.setItem(key, value),
+      ['fractions-lesson-unsaved-rows', stored]);
+    const notes = [];
+    const { page, errors } = await openLesson(context, address({ clock: firstStart, pupil: 'Ben' }));
+    page.on('console', (message) => { if (message.type() === 'warning') notes.push(message.text()); });
+    await escapeAtTitle(page);
+    assert.equal((await download(page)).toString('utf8'), expected, what);
+    assert.deepEqual(errors, [], what);
+    assert.equal(notes.some((note) => /kept from a page that was closed/.test(note)), noted, `${what}: ${notes}`);
+    await context.close();
+  }
 });

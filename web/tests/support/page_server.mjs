@@ -11,6 +11,7 @@ const contentTypes = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // The file under `base` that a request's path names, or null for one that leads outside it

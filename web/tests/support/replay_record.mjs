@@ -6,13 +6,14 @@ import path from 'node:path';
 
 import { replayTool } from './replay_frames.mjs';
 
-// `runs`: each { keys, clock, pupil? }; gives the file's bytes after all of them.
+// `runs`: each { keys, clock, pupil?, more? } (`more`: further options, as ['--check-up']);
+// gives the file's bytes after all of them.
 export function replayRecord(runs) {
   const folder = mkdtempSync(path.join(tmpdir(), 'lesson-record-'));
   try {
     const file = path.join(folder, 'results.csv');
-    for (const { keys, clock, pupil } of runs) {
-      const options = ['--results', file, '--clock', clock, ...(pupil ? ['--pupil', pupil] : [])];
+    for (const { keys, clock, pupil, more = [] } of runs) {
+      const options = ['--results', file, '--clock', clock, ...(pupil ? ['--pupil', pupil] : []), ...more];
       const run = spawnSync(replayTool, options, { input: Buffer.from(keys, 'latin1') });
       if (run.error) throw run.error;
     }

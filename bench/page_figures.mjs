@@ -1,14 +1,15 @@
-// The page's figures, printed for the record (nothing here is asserted: they are timings):
-// gzipped sizes of the served files, the time to the first frame, and the CPU that all of
-// Chromium's processes use over 10 s at a pause and at an answer, against a blank page.
+// The page's figures, printed for the record by bench/run (nothing here is asserted: they are
+// timings): gzipped sizes of the served files, the time to the first frame, and the CPU that
+// all of Chromium's processes use over 10 s at a pause and at an answer, against a blank page.
+// It uses the browser suite's helpers and packages (web/tests).
 import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
-import { nextAsk, openLesson, walkLesson } from './support/lesson_page.mjs';
-import { distFolder, useBrowserAndServer } from './support/suite.mjs';
+import { nextAsk, openLesson, walkLesson } from '../web/tests/support/lesson_page.mjs';
+import { distFolder, useBrowserAndServer } from '../web/tests/support/suite.mjs';
 
 const shared = useBrowserAndServer();
 const measuredSeconds = 10;

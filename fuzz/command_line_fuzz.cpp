@@ -1,0 +1,65 @@
+// The lesson program's command line on any arguments (the input split at NUL bytes): what the
+// parser takes, given again in one canonical form ("--name=VALUE" each, the further values
+// after "--"), is taken the same; and the options' values are checked without a crash.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/lesson_options.h"
+#include "toolkit/program_name.h"
+
+namespace {
+
+// Every name the program knows, --help and --version among them.
+std::vector<std::string_view> option_names() {
+    std::vector<std::string_view> names{"help", "version"};
+    for (const lesson::OptionSpec& option : lesson::lesson_program.options) names.push_back(option.name);
+    return names;
+}
+
+std::vector<std::string> canonical_arguments(const lesson::CommandLine& options) {
+    std::vector<std::string> arguments;
+    std::vector<std::string> further;
+    for (const std::string_view name : option_names()) {
+        if (!options.has(name)) continue;
+        const std::vector<std::string> values = options.values(name);
+        arguments.push_back("--" + std::string(name) + (values.empty() ? "" : "=" + values.front()));
+        if (values.size() > 1) further.assign(values.begin() + 1, values.end());
+    }
+    if (!further.empty()) arguments.push_back("--");
+    arguments.insert(arguments.end(), further.begin(), further.end());
+    return arguments;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string_view> arguments;
+    for (std::size_t from = 0; size > 0;) {
+        const std::size_t nul = text.find('\0', from);
+        arguments.push_back(text.substr(from, nul - from));
+        if (nul == std::string_view::npos) break;
+        from = nul + 1;
+    }
+    const lesson::ParsedCommandLine parsed = lesson::parse_command_line(lesson::lesson_program, arguments);
+    if (!parsed.error.empty()) return 0;
+
+    const std::vector<std::string> again = canonical_arguments(parsed.options);
+    const lesson::ParsedCommandLine reparsed = lesson::parse_command_line(
+        lesson::lesson_program, std::vector<std::string_view>(again.begin(), again.end()));
+    bool same = reparsed.error.empty() && reparsed.help == parsed.help && reparsed.version == parsed.version;
+    for (const std::string_view name : option_names())
+        same = same && reparsed.options.has(name) == parsed.options.has(name) &&
+               reparsed.options.values(name) == parsed.options.values(name);
+    if (!same) {
+        std::string shown;
+        for (const std::string& argument : again) shown += " '" + argument + "'";
+        toolkit::report_problem("taken otherwise when given again as" + shown + ": " + reparsed.error);
+        std::abort();
+    }
+    if (!parsed.help && !parsed.version) lesson::lesson_options(parsed.options);
+    return 0;
+}

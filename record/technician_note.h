@@ -1,0 +1,12 @@
+#pragma once
+// What the machine's technician must hear of: a results file that cannot be used, a line of
+// the settings that is ignored.
+#include <string>
+
+namespace lesson {
+
+// "PROGRAM: MESSAGE" on standard error (toolkit::report_problem), which a pupil in a window
+// never sees, and MESSAGE in the system log under `program`, where the technician finds it.
+void tell_technician(const std::string& program, const std::string& message);
+
+}  // namespace lesson
