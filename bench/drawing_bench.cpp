@@ -144,14 +144,14 @@ int main(int argc, char** argv) {
     // The flood fills: the lesson's first box (its outline 70 x 37) and the cleared surface.
     bench::add_figure({"flood fill, whole cleared surface", [] { floodfill(320, 240, WHITE); },
                        memset_name(surface_bytes), memset_of(surface_bytes),
-                       {Target::Kind::ratio_at_most, 20}, open_surface});
+                       {Target::Kind::ratio_at_most, 8}, open_surface});
     const auto open_with_box = [] {
         open_surface();
         rectangle(75, 52, 144, 88);
     };
     bench::add_figure({"flood fill, one 70 x 36 box", [] { floodfill(85, 74, WHITE); },
                        "bar of the same box", [] { bar(76, 53, 143, 87); },
-                       {Target::Kind::seconds_under, 2e-6}, open_with_box});
+                       {Target::Kind::ratio_at_most, 4}, open_with_box});
 
     add_drawing("bar, one 70 x 37 box", [] { bar(75, 52, 144, 88); });
     add_drawing("line, 640 x 480 diagonal", [] { line(0, 0, 639, 479); });
@@ -165,8 +165,9 @@ int main(int argc, char** argv) {
         outtextxy(61, 95, "SUBTRACTING");
     });
 
-    // A frame's PNG, the lesson's frames in turn, against writing their raw bytes; the
-    // target is the whole lesson's frame budget (100 ms) shared among its frames.
+    // A frame's PNG, the lesson's frames in turn, against writing their raw bytes. The replay
+    // writes its frames on several threads: the budget of all of them (10 ms) is held by the
+    // replay's own figure, in bench/run.
     const std::string frame_path =
         (std::filesystem::temp_directory_path() / ("drawing-bench-" + std::to_string(getpid()) + ".png"))
             .string();
@@ -177,8 +178,7 @@ int main(int argc, char** argv) {
                                               tools::write_png_frame(path, frame);
                                           }),
                        "raw bytes to a new file",
-                       each_frame_in_turn(frames, frame_path, write_raw_frame),
-                       {Target::Kind::seconds_under, 0.1 / static_cast<double>(frames.size())}});
+                       each_frame_in_turn(frames, frame_path, write_raw_frame)});
 
     bench::add_figure({"whole lesson in process, all right", [] { run_whole_lesson(); },
                        memset_name(lesson.changed()), memset_of(lesson.changed()),

@@ -25,14 +25,13 @@ test('gzipped sizes of the page files', () => {
   console.log(`figure: served page in all ${(total / 1024).toFixed(1)} KiB gzipped`);
 });
 
-// When the cover is ready, in the page's own clock (from navigation).
+// When the cover is ready, in the page's own clock (from navigation): the page's script says
+// so as it runs, before DOMContentLoaded.
 const timingScript = `
   window.lessonTimes = {};
-  document.addEventListener('DOMContentLoaded', () => {
-    new MutationObserver(() => {
-      if (document.body.dataset.lesson === 'cover') window.lessonTimes.coverReady ??= performance.now();
-    }).observe(document.body, { attributes: true });
-  });
+  new MutationObserver(() => {
+    if (document.body?.dataset.lesson === 'cover') window.lessonTimes.coverReady ??= performance.now();
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-lesson'] });
 `;
 
 test('time from navigation to the first frame', async () => {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <tuple>
 
 #include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
@@ -229,17 +230,23 @@ std::string how_it_ended(const RecordedRun& run) {
 
 template <typename Row>
 RecordedRun& RecordRuns::run_of(const Row& row) {
+    // A run's rows follow one another: most rows are of the run of the row before, known by
+    // comparing its name, without hashing it.
+    if (last_ && !row.run.empty() && row.run == last_->first) return runs_[last_->second];
     // A format 2 row's key is its run's name (run_key), found without a copy of it.
-    if (!row.run.empty())
-        if (const auto found = run_index_.find(std::string_view(row.run)); found != run_index_.end())
-            return runs_[found->second];
-    const auto [found, added] = run_index_.try_emplace(run_key(row.started, row.pupil, row.run),
-                                                       runs_.size());
-    if (!added) return runs_[found->second];
-    RecordedRun& run = runs_.emplace_back();
-    run.started = row.started;
-    run.pupil = row.pupil;
-    return run;
+    auto found = row.run.empty() ? run_index_.end() : run_index_.find(std::string_view(row.run));
+    if (found == run_index_.end()) {
+        bool added = false;
+        std::tie(found, added) =
+            run_index_.try_emplace(run_key(row.started, row.pupil, row.run), runs_.size());
+        if (added) {
+            RecordedRun& run = runs_.emplace_back();
+            run.started = row.started;
+            run.pupil = row.pupil;
+        }
+    }
+    last_ = &*found;
+    return runs_[found->second];
 }
 
 template <typename Fill>
@@ -287,7 +294,8 @@ void RecordRuns::skip_line(long line_number, const std::string& name, const Note
 
 void RecordRuns::add_row(std::string_view line, long line_number, const std::string& name,
                          const Note& note) {
-    const ReadRow row = read_row(line);
+    read_row(line, row_);
+    const ReadRow& row = row_;
     if (const auto* damaged = std::get_if<DamagedRow>(&row)) {
         skip_line(line_number, name, note, damaged->why);
     } else if (const auto* question = std::get_if<QuestionRow>(&row)) {

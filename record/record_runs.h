@@ -95,6 +95,7 @@ private:
                  const Note& note);
 
     QuestionSeen question_seen_;
+    ReadRow row_;  // the row read last, whose room the next one takes
     // A deque: it grows without copying what it holds, so a large record never needs room for
     // its runs twice over.
     std::deque<RecordedRun> runs_;
@@ -104,6 +105,8 @@ private:
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
     };
     std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> run_index_;
+    // The entry of the last row's run (the map's entries stay where they are), or none.
+    const std::pair<const std::string, std::size_t>* last_ = nullptr;
     long damaged_rows_ = 0;
 };
 

@@ -19,8 +19,12 @@ std::string random_run_name() {
 }  // namespace
 
 SystemClock::SystemClock()
-    : started_at_(std::time(nullptr)), started_(std::chrono::steady_clock::now()),
-      run_name_(random_run_name()) {}
+    : started_at_(std::time(nullptr)), started_(std::chrono::steady_clock::now()) {}
+
+std::string SystemClock::run_name() const {
+    if (run_name_.empty()) run_name_ = random_run_name();
+    return run_name_;
+}
 
 std::string SystemClock::start_time() const {
     std::tm local{};

@@ -29,12 +29,13 @@ public:
     std::string start_time() const override;
     long long seconds_since_start() const override;
     // 32 random hex digits: runs on many machines, merged into one report, never share one.
-    std::string run_name() const override { return run_name_; }
+    // Drawn when first asked for: a run with no record never opens the random device.
+    std::string run_name() const override;
 
 private:
     std::time_t started_at_;
     std::chrono::steady_clock::time_point started_;
-    std::string run_name_;
+    mutable std::string run_name_;
 };
 
 // A given start; the duration from `elapsed_ms`, e.g. the sum of the virtual waits.

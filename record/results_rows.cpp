@@ -119,8 +119,8 @@ std::string guarded(const std::string& typed) {
     return typed;
 }
 
-std::string unguarded(std::string_view cell) {
-    return std::string(cell.starts_with('\'') ? cell.substr(1) : cell);
+std::string_view unguarded(std::string_view cell) {
+    return cell.starts_with('\'') ? cell.substr(1) : cell;
 }
 
 std::string yes_no(std::optional<bool> value, const char* yes, const char* no) {
@@ -147,7 +147,7 @@ std::optional<long long> whole_number(std::string_view text) {
 }
 
 // The words for true and false as such, "" as nothing; false when the text is neither.
-bool read_judgement(std::string_view text, const char* yes, const char* no,
+bool read_judgement(std::string_view text, std::string_view yes, std::string_view no,
                     std::optional<bool>& judgement) {
     judgement.reset();
     if (text == yes) judgement = true;
@@ -155,14 +155,21 @@ bool read_judgement(std::string_view text, const char* yes, const char* no,
     return judgement || text.empty();
 }
 
-// A row of `Row`'s kind for the run that started at `started`, the rest to be read.
+// A row of `Row`'s kind in `row` for the run that started at `started`, the rest to be read:
+// every member as a new row has it, but the texts that every row has keep the room they had
+// in the row read before, so that a reader of many rows copies them without allocating.
 template <typename Row>
-Row row_of_run(std::string_view started, std::string pupil, std::string_view run) {
-    Row row;
-    row.started = started;
-    row.pupil = std::move(pupil);
-    row.run = run;
-    return row;
+Row& fresh_row(ReadRow& row, std::string_view started, std::string_view pupil,
+               std::string_view run) {
+    Row* kept = std::get_if<Row>(&row);
+    if (!kept) kept = &row.template emplace<Row>();
+    // Copied, not moved, from a new row: a string copied from an empty one keeps its room.
+    static const Row blank{};
+    *kept = blank;
+    kept->started.assign(started);
+    kept->pupil.assign(pupil);
+    kept->run.assign(run);
+    return *kept;
 }
 
 // Whether every character of `text` is one `allowed` takes; a loop of its own, since
@@ -176,21 +183,36 @@ bool all_of(std::string_view text, Allowed allowed) {
 
 bool is_lower_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
-// A run's name is letters, digits and dashes, so that it never needs quoting or a guard.
-bool is_run_name(std::string_view run) {
-    return run.size() <= 64 && all_of(run, [](char c) {
-               return is_lower_or_digit(c) || (c >= 'A' && c <= 'Z') || c == '-';
-           });
+// Whether `text` passes `check`. The rows of a run repeat its start, its pupil and its name,
+// so the last text that passed is kept in `last_good` and most rows are checked by comparing
+// with it.
+template <typename Check>
+bool passes(std::string_view text, std::string& last_good, Check check) {
+    if (text == last_good) return true;
+    if (!check(text)) return false;
+    last_good = text;
+    return true;
 }
 
-// Whether `pupil` may be a pupil's name; the rows of a run repeat their pupil, so the last
-// name found good is remembered.
-bool is_pupils_name(const std::string& pupil) {
+// A run's name is letters, digits and dashes, so that it never needs quoting or a guard.
+bool is_run_name(std::string_view run) {
     thread_local std::string last_good;
-    if (pupil == last_good) return true;
-    if (!pupil_name_problem(pupil).empty()) return false;
-    last_good = pupil;
-    return true;
+    return passes(run, last_good, [](std::string_view text) {
+        return text.size() <= 64 && all_of(text, [](char c) {
+                   return is_lower_or_digit(c) || (c >= 'A' && c <= 'Z') || c == '-';
+               });
+    });
+}
+
+bool is_pupils_name(std::string_view pupil) {
+    thread_local std::string last_good;
+    return passes(pupil, last_good,
+                  [](std::string_view text) { return pupil_name_problem(text).empty(); });
+}
+
+bool is_row_start_time(std::string_view started) {
+    thread_local std::string last_good;
+    return passes(started, last_good, is_start_time);
 }
 
 // A format 3 list cell: its items joined by ';'. Each item is written so that it holds no ';'.
@@ -354,39 +376,40 @@ bool read_skills(std::string_view cell, std::vector<double>& skills) {
 
 using Fields = std::vector<std::string_view>;
 
-ReadRow read_question(const Fields& fields, QuestionRow row) {
+// Each returns why the row is damaged, or nothing.
+const char* read_question(const Fields& fields, QuestionRow& row) {
     const auto question = whole_number(fields[question_column]);
     // Any number the screens give: a generated set has more questions than the lesson.
-    if (!question || *question < 1 || *question > 1000) return DamagedRow{"no question number"};
+    if (!question || *question < 1 || *question > 1000) return "no question number";
     row.question = static_cast<int>(*question);
     if (fields.size() > problem_column) row.problem = fields[problem_column];
     for (int stage = 0; stage < most_stages; ++stage) {
         const std::string_view answer = fields[first_answer_column + 2 * stage];
         std::optional<bool> right;
         if (!read_judgement(fields[first_answer_column + 2 * stage + 1], "right", "wrong", right))
-            return DamagedRow{"a stage is neither right nor wrong"};
+            return "a stage is neither right nor wrong";
         if (answer.empty() && !right) continue;  // not asked, or an empty answer not judged
-        row.stages[stage] = Stage{unguarded(answer), right};
+        row.stages[stage] = Stage{std::string(unguarded(answer)), right};
     }
     if (!read_judgement(fields[question_correct_column], "yes", "no", row.counted_correct))
-        return DamagedRow{"the question is neither correct nor not"};
+        return "the question is neither correct nor not";
     if (fields.size() > second_tries_column &&
         (!read_slips(fields[slips_column], row.slips) ||
          !read_second_tries(fields[second_tries_column], row.second_tries)))
-        return DamagedRow{"the slips or second tries are unreadable"};
-    return row;
+        return "the slips or second tries are unreadable";
+    return nullptr;
 }
 
-ReadRow read_end(const Fields& fields, EndRow row) {
+const char* read_end(const Fields& fields, EndRow& row) {
     const auto how = how_ended_from(fields[ended_column]);
     const auto tried = whole_number(fields[tried_column]);
     const auto correct = whole_number(fields[correct_column]);
     const auto seconds = whole_number(fields[seconds_column]);
     if (!how || !tried || !correct || !seconds || *correct > *tried || *tried > 1000)
-        return DamagedRow{"the end of the run is unreadable"};
+        return "the end of the run is unreadable";
     const std::string_view screen = fields[ended_at_column];
     if (!all_of(screen, [](char c) { return is_lower_or_digit(c) || c == '_'; }))
-        return DamagedRow{"no screen routine's name"};
+        return "no screen routine's name";
     row.how = *how;
     row.screen = screen;
     row.tried = static_cast<int>(*tried);
@@ -394,7 +417,7 @@ ReadRow read_end(const Fields& fields, EndRow row) {
     row.seconds = *seconds;
     if (fields.size() > seed_column && !fields[seed_column].empty()) {
         const auto seed = whole_number(fields[seed_column]);
-        if (!seed || *seed > 0xFFFFFFFF) return DamagedRow{"the seed is no number"};
+        if (!seed || *seed > 0xFFFFFFFF) return "the seed is no number";
         row.seed = static_cast<std::uint32_t>(*seed);
     }
     if (fields.size() > skills_column) {
@@ -403,10 +426,44 @@ ReadRow read_end(const Fields& fields, EndRow row) {
             !read_denominators(fields[denominators_column], row.denominators) ||
             !read_skills(fields[skills_column], row.skills) ||
             (!fields[questions_column].empty() && (!questions || *questions < 1 || *questions > 1000)))
-            return DamagedRow{"the diagnosis, the set or the skills are unreadable"};
+            return "the diagnosis, the set or the skills are unreadable";
         if (questions) row.questions = static_cast<int>(*questions);
     }
-    return row;
+    return nullptr;
+}
+
+// Reads `line` into `row`; why the row is damaged, or nothing.
+const char* read_into(std::string_view line, ReadRow& row) {
+    // Kept from row to row with their room: reading a row of a large record copies little.
+    thread_local Fields fields;
+    thread_local std::string unescaped;
+    if (!split_csv_fields(line, fields, unescaped)) return "not well-formed CSV";
+    // Any version's header names its first column so.
+    if (fields.front() == column_names().front()) {
+        row = HeaderRow{};
+        return nullptr;
+    }
+    const auto format = whole_number(fields.front());
+    if (!format || *format < 1) return "no format number";
+    // Format 1 has its columns exactly, a later one at least its own: one after may add more.
+    if (*format == 1 ? fields.size() != format_1_column_count
+                     : fields.size() < (*format == 2 ? format_2_column_count : column_count))
+        return "columns missing";
+    const std::string_view started = fields[started_column];
+    if (!is_row_start_time(started)) return "no start time";
+    const std::string_view pupil = unguarded(fields[pupil_column]);
+    if (!pupil.empty() && !is_pupils_name(pupil)) return "no pupil's name";
+    const std::string_view run = *format == 1 ? std::string_view() : fields[run_column];
+    if (!is_run_name(run)) return "no run's name";
+    const std::string_view kind = fields[row_column];
+    for (const auto& [question_kind, word] : row_kind_words) {
+        if (kind != word) continue;
+        QuestionRow& question = fresh_row<QuestionRow>(row, started, pupil, run);
+        question.kind = question_kind;
+        return read_question(fields, question);
+    }
+    if (kind == "end") return read_end(fields, fresh_row<EndRow>(row, started, pupil, run));
+    return "neither a question, a practice or check-up question nor an end";
 }
 
 }  // namespace
@@ -471,34 +528,14 @@ std::string row_line(const EndRow& row) {
     return csv_line(fields);
 }
 
+void read_row(std::string_view line, ReadRow& row) {
+    if (const char* why = read_into(line, row)) row = DamagedRow{why};
+}
+
 ReadRow read_row(std::string_view line) {
-    // Kept from row to row with their room: reading a row of a large record copies little.
-    thread_local Fields fields;
-    thread_local std::string unescaped;
-    if (!split_csv_fields(line, fields, unescaped)) return DamagedRow{"not well-formed CSV"};
-    // Any version's header names its first column so.
-    if (fields.front() == column_names().front()) return HeaderRow{};
-    const auto format = whole_number(fields.front());
-    if (!format || *format < 1) return DamagedRow{"no format number"};
-    // Format 1 has its columns exactly, a later one at least its own: one after may add more.
-    if (*format == 1 ? fields.size() != format_1_column_count
-                     : fields.size() < (*format == 2 ? format_2_column_count : column_count))
-        return DamagedRow{"columns missing"};
-    const std::string_view started = fields[started_column];
-    if (!is_start_time(started)) return DamagedRow{"no start time"};
-    std::string pupil = unguarded(fields[pupil_column]);
-    if (!pupil.empty() && !is_pupils_name(pupil)) return DamagedRow{"no pupil's name"};
-    const std::string_view run = *format == 1 ? std::string_view() : fields[run_column];
-    if (!is_run_name(run)) return DamagedRow{"no run's name"};
-    const std::string_view kind = fields[row_column];
-    for (const auto& [question_kind, word] : row_kind_words) {
-        if (kind != word) continue;
-        auto question = row_of_run<QuestionRow>(started, std::move(pupil), run);
-        question.kind = question_kind;
-        return read_question(fields, std::move(question));
-    }
-    if (kind == "end") return read_end(fields, row_of_run<EndRow>(started, std::move(pupil), run));
-    return DamagedRow{"neither a question, a practice or check-up question nor an end"};
+    ReadRow row;
+    read_row(line, row);
+    return row;
 }
 
 }  // namespace lesson

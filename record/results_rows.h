@@ -98,6 +98,9 @@ std::string row_line(const EndRow&);
 using ReadRow = std::variant<HeaderRow, QuestionRow, EndRow, DamagedRow>;
 // One line of the file, its line ending already taken off.
 ReadRow read_row(std::string_view line);
+// The same into `row`: a reader of many rows that passes the same one each time copies each
+// row's texts into the room the row before left, without allocating.
+void read_row(std::string_view line, ReadRow& row);
 
 // The run a row belongs to: its `run` column, or for a format 1 row its start and pupil.
 std::string run_key(const std::string& started, const std::string& pupil, const std::string& run);

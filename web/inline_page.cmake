@@ -14,6 +14,10 @@ foreach(notice ${PAGE_DIR}/font-acknowledgement.txt ${CHECK_UP_NOTICE})
 endforeach()
 string(REPLACE "<!DOCTYPE html>\n" "<!DOCTYPE html>\n${notices}" page "${page}")
 
+# The served page fetches the module's script once its cover is up; this one has it before the
+# page's own script.
+string(REPLACE "<script src=\"lesson_page.js\"></script>"
+  "<script src=\"lesson.js\"></script>\n<script src=\"lesson_page.js\"></script>" page "${page}")
 string(REGEX MATCHALL "<script src=\"[^\"]+\"></script>" script_tags "${page}")
 foreach(tag ${script_tags})
   string(REGEX REPLACE "<script src=\"([^\"]+)\"></script>" "\\1" name "${tag}")

@@ -220,18 +220,35 @@
     else stopped(error);
   }
 
+  // The module's script is fetched once the cover has been drawn, so that the cover never
+  // waits for it: the pupil may start while it loads. (The one-file page has it written in
+  // before this script.)
+  function moduleScript() {
+    if (typeof createLessonModule === 'function') return Promise.resolve();
+    return new Promise((resolve) => {
+      const fetchScript = () => {
+        const script = document.createElement('script');
+        script.src = 'lesson.js';
+        script.onload = resolve;
+        script.onerror = resolve;
+        body.append(script);
+      };
+      // After the next frame; a page out of sight draws none, and fetches it at once.
+      if (document.visibilityState === 'visible') requestAnimationFrame(() => setTimeout(fetchScript));
+      else fetchScript();
+    });
+  }
+
   // Each start is a new instance of the module, so every run begins from the program's state.
   function runLesson() {
-    if (typeof createLessonModule !== 'function') {
-      fail('The lesson cannot start', typeof WebAssembly !== 'object' ? noWebAssembly : missingFile('lesson.js'));
-      return;
-    }
     loaded = false;
-    createLessonModule({ page, onAbort: onError }).then(() => {
-      loaded = true;
-      if (body.dataset.lesson !== 'loading') return;
-      showCover();
-    }, onError);
+    moduleScript().then(() => {
+      if (typeof createLessonModule !== 'function') {
+        fail('The lesson cannot start', typeof WebAssembly !== 'object' ? noWebAssembly : missingFile('lesson.js'));
+        return;
+      }
+      createLessonModule({ page, onAbort: onError }).then(() => { loaded = true; }, onError);
+    });
   }
 
   // A name the page was given goes in as it is; without one the cover asks for it, and offers
@@ -490,5 +507,6 @@
   forgetKeptPupilName();
   layOutCover();
   fitPage();
+  showCover();
   runLesson();
 })();

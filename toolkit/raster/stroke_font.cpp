@@ -112,8 +112,9 @@ int stroke_text_width(const StrokeFont& font, std::string_view text, int size) {
     return pen_pixels(units, size);
 }
 
-const StrokeText::GlyphPixels& StrokeText::glyph_pixels(int code, int size) {
-    auto& kept = pixels_by_size_[size][code - 32];
+const StrokeText::GlyphPixels& StrokeText::glyph_pixels(GlyphsAtOneSize& glyphs, int code,
+                                                        int size) const {
+    auto& kept = glyphs[code - 32];
     if (kept) return *kept;
     // Vertically the font's full height spans the text box's rows: 0 .. 19 at size 7.
     const int y_numerator = (stroke_text_height(7) - 1) * size;
@@ -141,8 +142,9 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(int code, int size) {
                                  return a.x == b.x && a.y == b.y;
                              }),
                  pixels.end());
-    GlyphPixels glyph_box{std::move(pixels)};
+    GlyphPixels glyph_box{std::move(pixels), {}};
     for (const StrokePoint& p : glyph_box.pixels) {
+        glyph_box.offsets.push_back(p.y * surface_width + p.x);
         glyph_box.least = {std::min(glyph_box.least.x, p.x), std::min(glyph_box.least.y, p.y)};
         glyph_box.most = {std::max(glyph_box.most.x, p.x), std::max(glyph_box.most.y, p.y)};
     }
@@ -151,18 +153,18 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(int code, int size) {
 
 void StrokeText::draw(PixelBuffer& surface, int x, int y, std::string_view text, int size,
                       std::uint8_t colour) {
+    GlyphsAtOneSize& glyphs = pixels_by_size_[size];
     int pen_units = 0;
     for (const char c : text) {
         const int code = static_cast<unsigned char>(c);
         if (code >= 32 && code <= 126) {
             const int pen_x = x + pen_pixels(pen_units, size);
-            const GlyphPixels& glyph = glyph_pixels(code, size);
+            const GlyphPixels& glyph = glyph_pixels(glyphs, code, size);
             // A glyph wholly on the surface, as all the lesson's are, needs no clipping.
             if (PixelBuffer::contains(pen_x + glyph.least.x, y + glyph.least.y) &&
                 PixelBuffer::contains(pen_x + glyph.most.x, y + glyph.most.y)) {
                 std::uint8_t* origin = &surface.pixels[y * surface_width + pen_x];
-                for (const StrokePoint& p : glyph.pixels)
-                    origin[p.y * surface_width + p.x] = colour;
+                for (const int offset : glyph.offsets) origin[offset] = colour;
             } else {
                 for (const StrokePoint& p : glyph.pixels)
                     surface.set(pen_x + p.x, y + p.y, colour);

@@ -62,14 +62,18 @@ private:
     // cross, a pixel may come twice.
     struct GlyphPixels {
         std::vector<StrokePoint> pixels;
+        // The same pixels as offsets into the surface's rows from that point: a glyph whose
+        // box is on the surface is drawn with one store a pixel.
+        std::vector<int> offsets;
         // Corners of the box around them and (0, 0): a glyph whose box is on the surface can
         // be drawn from a pointer to that point.
         StrokePoint least{0, 0}, most{0, 0};
     };
-    const GlyphPixels& glyph_pixels(int code, int size);
+    using GlyphsAtOneSize = std::array<std::optional<GlyphPixels>, 95>;
+    const GlyphPixels& glyph_pixels(GlyphsAtOneSize& kept, int code, int size) const;
 
     StrokeFont font_;
-    std::map<int, std::array<std::optional<GlyphPixels>, 95>> pixels_by_size_;
+    std::map<int, GlyphsAtOneSize> pixels_by_size_;
 };
 
 }  // namespace toolkit

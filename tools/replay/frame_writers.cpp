@@ -28,7 +28,10 @@ void FrameWriters::write(std::string path, const toolkit::PixelBuffer& surface, 
         write_png_frame(path, surface);
         return;
     }
-    Frame frame{std::move(path), std::make_unique<toolkit::PixelBuffer>(surface), order};
+    Frame frame{std::move(path), take_spare(), order};
+    if (!frame.pixels) frame.pixels = std::make_unique<PackedFrame>();
+    // Packed with the lock let go: the writers take it to finish each frame.
+    pack_frame(surface, *frame.pixels);
     std::unique_lock lock(mutex_);
     work_done_.wait(lock, [this] { return queued_.size() < most_queued_ || first_failure_; });
     if (first_failure_) {
@@ -40,7 +43,17 @@ void FrameWriters::write(std::string path, const toolkit::PixelBuffer& surface, 
     work_ready_.notify_one();
 }
 
+std::unique_ptr<PackedFrame> FrameWriters::take_spare() {
+    const std::lock_guard lock(mutex_);
+    if (spare_.empty()) return nullptr;
+    auto spare = std::move(spare_.back());
+    spare_.pop_back();
+    return spare;
+}
+
 void FrameWriters::check() {
+    // Asked at every event the lesson draws: most often without taking the lock.
+    if (!failed_.load(std::memory_order_acquire)) return;
     std::unique_lock lock(mutex_);
     if (!first_failure_) return;
     wait_until_idle(lock);
@@ -77,14 +90,16 @@ void FrameWriters::work() {
         work_done_.notify_all();
         std::optional<OutputFailure> failure;
         try {
-            write_png_frame(frame.path, *frame.surface);
+            write_png_frame(frame.path, *frame.pixels);
         } catch (const OutputFailure& error) {
             failure = error;
         }
         lock.lock();
+        spare_.push_back(std::move(frame.pixels));
         --being_written_;
         if (failure && (!first_failure_ || frame.order < first_failure_->order))
             first_failure_ = Failure{*failure, frame.order};
+        if (failure) failed_.store(true, std::memory_order_release);
         work_done_.notify_all();
     }
 }

@@ -2,6 +2,7 @@
 // Writes the replay's frames on worker threads while the lesson draws on: encoding a frame
 // takes far longer than drawing up to the next one. Each frame is a copy of the surface as it
 // was when asked for, so what a file holds never depends on the threads.
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -14,6 +15,7 @@
 
 #include "toolkit/raster/pixel_buffer.h"
 #include "tools/replay/output_failure.h"
+#include "tools/replay/png_frame.h"
 
 namespace tools {
 
@@ -38,7 +40,7 @@ public:
 private:
     struct Frame {
         std::string path;
-        std::unique_ptr<toolkit::PixelBuffer> surface;  // moved without copying the pixels
+        std::unique_ptr<PackedFrame> pixels;  // moved without copying them
         long order;
     };
     struct Failure {
@@ -47,6 +49,8 @@ private:
     };
 
     void work();
+    // A copy written out already, or none.
+    std::unique_ptr<PackedFrame> take_spare();
     // With the lock held: waits until nothing is queued or being written.
     void wait_until_idle(std::unique_lock<std::mutex>&);
     // With the lock held and the writers idle: throws the earliest failure, if any.
@@ -57,8 +61,13 @@ private:
     std::condition_variable work_ready_;   // a frame was queued, or the writers must stop
     std::condition_variable work_done_;    // a frame was taken or written
     std::deque<Frame> queued_;
+    // Copies written out, kept for the next frames: a new one each frame would be mapped from
+    // the system and given back again (it is too large for the heap's free lists), page
+    // faults and all, and giving memory back stops every thread of the process.
+    std::vector<std::unique_ptr<PackedFrame>> spare_;
     std::size_t being_written_ = 0;
     std::optional<Failure> first_failure_;
+    std::atomic<bool> failed_ = false;  // first_failure_ is set
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

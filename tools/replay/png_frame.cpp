@@ -1,13 +1,17 @@
 #include "tools/replay/png_frame.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "tools/replay/output_failure.h"
 #include "tools/replay/png_frame_memory.h"
@@ -20,19 +24,32 @@ namespace {
 // the caller says what failed.
 [[noreturn]] void stop_encoding(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-// Whether row `y` (not the first) is the row above again, with more than one colour in it.
-// "Up" turns such a row into zeros, which run-length matching packs into a few codes: large
-// text repeats each row of its letters many times. A flat row stays unfiltered, for its run
-// then goes on from the row before.
-bool repeats_row_above(const toolkit::PixelBuffer& surface, int y) {
-    const std::uint8_t* row = &surface.pixels[y * toolkit::surface_width];
-    return std::memcmp(row, row - toolkit::surface_width, toolkit::surface_width) == 0 &&
-           std::memcmp(row, row + 1, toolkit::surface_width - 1) != 0;
+// Whether row `y` (not the first) is the row above again and not one byte repeated. "Up"
+// turns such a row into zeros, which run-length matching packs into a few codes: large text
+// repeats each row of its letters many times. A flat row stays unfiltered, for its run then
+// goes on from the row before.
+bool repeats_row_above(const PackedFrame& frame, int y) {
+    constexpr int width = PackedFrame::row_bytes;
+    const std::uint8_t* row = &frame.bytes[y * width];
+    return std::memcmp(row, row - width, width) == 0 && std::memcmp(row, row + 1, width - 1) != 0;
 }
 
-// False when encoding or writing failed; errno then says why, or is 0 for libpng's own errors.
-// Nothing here needs unwinding, for libpng leaves by longjmp.
-bool encode_png(FILE* file, const toolkit::PixelBuffer& surface) {
+// libpng's output goes to memory: the frame is then written with one call. No exception may
+// pass through libpng, so running out of memory is its error.
+void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
+    auto* buffer = static_cast<std::vector<png_byte>*>(png_get_io_ptr(png));
+    bool grown = true;
+    try {
+        buffer->insert(buffer->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        grown = false;
+    }
+    if (!grown) png_error(png, "out of memory");
+}
+void nothing_to_flush(png_structp) {}
+
+// False when libpng failed. Nothing here needs unwinding, for libpng leaves by longjmp.
+bool encode_png(std::vector<png_byte>& buffer, const PackedFrame& frame) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_encoding, nullptr);
     if (!png) return false;
@@ -41,7 +58,7 @@ bool encode_png(FILE* file, const toolkit::PixelBuffer& surface) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &buffer, append_to_buffer, nothing_to_flush);
     // Speed over size: the surface is runs of flat colour, which run-length matching packs
     // a third larger than a full search, at a fraction of its time; the smaller hash table,
     // cleared for each frame, costs less. Every index is a colour number below 16, so libpng
@@ -52,7 +69,7 @@ bool encode_png(FILE* file, const toolkit::PixelBuffer& surface) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_UP);
     png_set_check_for_invalid_index(png, 0);
     keep_frame_memory(png);
-    png_set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 8,
+    png_set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
@@ -66,25 +83,53 @@ bool encode_png(FILE* file, const toolkit::PixelBuffer& surface) {
     for (int y = 0; y < toolkit::surface_height; ++y) {
         if (y > 0)
             png_set_filter(png, PNG_FILTER_TYPE_BASE,
-                           repeats_row_above(surface, y) ? PNG_FILTER_UP : PNG_FILTER_NONE);
-        png_write_row(png, &surface.pixels[y * toolkit::surface_width]);
+                           repeats_row_above(frame, y) ? PNG_FILTER_UP : PNG_FILTER_NONE);
+        png_write_row(png, &frame.bytes[y * PackedFrame::row_bytes]);
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
 }
 
+// Every byte of `data` to `file`, through writes cut short by a signal or a nearly full disk;
+// errno says why when false.
+bool write_all(int file, const std::vector<png_byte>& data) {
+    for (std::size_t done = 0; done < data.size();) {
+        const ssize_t written = ::write(file, data.data() + done, data.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
 }  // namespace
 
+void pack_frame(const toolkit::PixelBuffer& surface, PackedFrame& frame) {
+    // Four bits a pixel halve the bytes that libpng and zlib go through (zlib's checksum alone
+    // reads each once more).
+    for (std::size_t i = 0; i < frame.bytes.size(); ++i)
+        frame.bytes[i] = static_cast<std::uint8_t>(surface.pixels[2 * i] << 4 | surface.pixels[2 * i + 1]);
+}
+
 void write_png_frame(const std::string& path, const toolkit::PixelBuffer& surface) {
+    const auto frame = std::make_unique<PackedFrame>();
+    pack_frame(surface, *frame);
+    write_png_frame(path, *frame);
+}
+
+void write_png_frame(const std::string& path, const PackedFrame& frame) {
     const std::string what = "the frame '" + path + "'";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw cannot_write(what, errno);
-    errno = 0;
-    bool written = encode_png(file, surface);
+    std::vector<png_byte> png;
+    // Frames are a few kilobytes: room for most without growing.
+    png.reserve(16 * 1024);
+    if (!encode_png(png, frame)) throw cannot_write(what, 0);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) throw cannot_write(what, errno);
+    bool written = write_all(file, png);
     int error = errno;
-    // Closing flushes the last of the data: a full disk may show only here.
-    if (std::fclose(file) != 0 && written) {
+    // Some file systems tell of a failed write only at close.
+    if (::close(file) != 0 && written) {
         written = false;
         error = errno;
     }

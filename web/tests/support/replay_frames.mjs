@@ -11,7 +11,8 @@ import { frameHash } from './frame_hash.mjs';
 const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const replayTool = process.env.LESSON_REPLAY ?? path.join(repository, 'build/lesson-replay');
 
-// The RGBA pixels of one of the replay tool's frames: 8-bit indexed colour, not interlaced.
+// The RGBA pixels of one of the replay tool's frames: indexed colour of 1, 2, 4 or 8 bits a
+// pixel, not interlaced.
 export function decodeFrame(png) {
   const chunks = {};
   const data = [];
@@ -25,24 +26,35 @@ export function decodeFrame(png) {
   }
   const width = chunks.IHDR.readUInt32BE(0);
   const height = chunks.IHDR.readUInt32BE(4);
-  if (chunks.IHDR[8] !== 8 || chunks.IHDR[9] !== 3 || chunks.IHDR[12] !== 0)
-    throw new Error('a frame that is not 8-bit indexed colour without interlace');
+  const depth = chunks.IHDR[8];
+  if (![1, 2, 4, 8].includes(depth) || chunks.IHDR[9] !== 3 || chunks.IHDR[12] !== 0)
+    throw new Error('a frame that is not indexed colour without interlace');
   const filtered = inflateSync(Buffer.concat(data));
-  const indices = Buffer.alloc(width * height);
+  // Filters work on bytes, each against the byte before (one pixel or more) and the row above.
+  const stride = Math.ceil((width * depth) / 8);
+  const bytes = Buffer.alloc(stride * height);
   for (let y = 0; y < height; y += 1) {
-    const filter = filtered[y * (width + 1)];
-    const row = filtered.subarray(y * (width + 1) + 1, (y + 1) * (width + 1));
-    for (let x = 0; x < width; x += 1) {
-      const left = x > 0 ? indices[y * width + x - 1] : 0;
-      const up = y > 0 ? indices[(y - 1) * width + x] : 0;
-      const upLeft = x > 0 && y > 0 ? indices[(y - 1) * width + x - 1] : 0;
-      indices[y * width + x] = (row[x] + predictor(filter, left, up, upLeft)) & 0xff;
+    const filter = filtered[y * (stride + 1)];
+    const row = filtered.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x += 1) {
+      const left = x > 0 ? bytes[y * stride + x - 1] : 0;
+      const up = y > 0 ? bytes[(y - 1) * stride + x] : 0;
+      const upLeft = x > 0 && y > 0 ? bytes[(y - 1) * stride + x - 1] : 0;
+      bytes[y * stride + x] = (row[x] + predictor(filter, left, up, upLeft)) & 0xff;
     }
   }
+  // Pixels packed into a byte stand leftmost in its high bits.
+  const perByte = 8 / depth;
+  const mask = (1 << depth) - 1;
   const rgba = new Uint8Array(width * height * 4);
-  for (let i = 0; i < indices.length; i += 1) {
-    chunks.PLTE.copy(rgba, i * 4, indices[i] * 3, indices[i] * 3 + 3);
-    rgba[i * 4 + 3] = 255;
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      const byte = bytes[y * stride + Math.floor(x / perByte)];
+      const index = (byte >> ((perByte - 1 - (x % perByte)) * depth)) & mask;
+      const at = (y * width + x) * 4;
+      chunks.PLTE.copy(rgba, at, index * 3, index * 3 + 3);
+      rgba[at + 3] = 255;
+    }
   }
   return rgba;
 }
