@@ -84,4 +84,17 @@ std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int
 // Reports a value the program itself found wrong, as a parse error is reported; returns 2.
 int report_usage_error(const ProgramSpec& program, const std::string& error);
 
+// read_command_line, then what `options` makes of the options given: the options to run with,
+// or the status to exit with at once (a value `options` refuses is a usage error, status 2).
+template <typename Options>
+std::variant<Options, int> read_options(
+    const ProgramSpec& program, int argc, char** argv,
+    std::variant<Options, std::string> (*options)(const CommandLine& given)) {
+    const auto command_line = read_command_line(program, argc, argv);
+    if (const int* status = std::get_if<int>(&command_line)) return *status;
+    auto chosen = options(std::get<CommandLine>(command_line));
+    if (const auto* error = std::get_if<std::string>(&chosen)) return report_usage_error(program, *error);
+    return std::get<Options>(std::move(chosen));
+}
+
 }  // namespace lesson
