@@ -37,23 +37,18 @@ std::string version_text(std::string_view name) {
 std::string quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
 
 // The name the program was started by (argv[0] without its folder), so that an installed copy
-// names itself as the user typed it; empty until read_command_line has seen argv.
-std::string started_as;
-
-void remember_started_as(const char* argv0) {
-    if (!argv0) return;
-    std::string_view name(argv0);
+// names itself as the user typed it; the table's name when there is none worth showing.
+std::string_view started_as(const ProgramSpec& program, int argc, char** argv) {
+    if (argc < 1 || !argv[0]) return program.name;
+    std::string_view name(argv[0]);
     name = name.substr(name.find_last_of('/') + 1);
     // A name that would print control bytes to the terminal is not worth showing.
-    if (std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c != 127; }))
-        started_as = name;
+    if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c > ' ' && c != 127; }))
+        return program.name;
+    return name;
 }
 
 }  // namespace
-
-std::string_view shown_name(const ProgramSpec& program) {
-    return started_as.empty() ? program.name : std::string_view(started_as);
-}
 
 std::string CommandLine::value(std::string_view name, std::string_view fallback) const {
     const auto found = values_.find(name);
@@ -151,7 +146,7 @@ std::string option_with_value(const OptionSpec& option) {
 }
 
 std::string usage_text(const ProgramSpec& program) {
-    std::string text = "usage: " + std::string(shown_name(program)) + " " +
+    std::string text = "usage: " + std::string(toolkit::program_name()) + " " +
                        std::string(program.synopsis) + "\n" + std::string(program.summary) + "\n\n";
     // Every help text starts in one column: two spaces past the longest option, and no
     // earlier than column 26.
@@ -171,14 +166,12 @@ std::string usage_text(const ProgramSpec& program) {
 
 std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int argc,
                                                  char** argv) {
-    if (argc > 0) remember_started_as(argv[0]);
-    toolkit::set_program_name(shown_name(program));
+    toolkit::set_program_name(started_as(program, argc, argv));
     const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
     ParsedCommandLine parsed = parse_command_line(program, arguments);
     if (!parsed.error.empty()) return report_usage_error(program, parsed.error);
     if (parsed.help || parsed.version) {
-        const std::string_view name = shown_name(program);
-        const std::string text = parsed.help ? usage_text(program) : version_text(name);
+        const std::string text = parsed.help ? usage_text(program) : version_text(toolkit::program_name());
         // A help text lost to a full disk or a closed pipe must not pass for one that was shown.
         if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) == EOF)
             return toolkit::report_unwritten_output();

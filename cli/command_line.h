@@ -27,8 +27,8 @@ struct OptionSpec {
 };
 
 struct ProgramSpec {
-    // The name printed when the program was started without one (argv[0] empty); otherwise the
-    // messages use the name it was started by, e.g. its installed name.
+    // The program's name (toolkit::program_name()) when it was started without one (argv[0]
+    // empty); otherwise its messages use the name it was started by, e.g. its installed name.
     std::string_view name;
     std::string_view synopsis;  // what follows the name in the usage line, e.g. "[OPTION]... < KEYS"
     std::string_view summary;   // one sentence on what the program does
@@ -65,17 +65,15 @@ struct ParsedCommandLine {
 ParsedCommandLine parse_command_line(const ProgramSpec& program,
                                      const std::vector<std::string_view>& arguments);
 
+// The usage, under the program's name as read_command_line set it.
 std::string usage_text(const ProgramSpec& program);
-
-// The name the program's messages give: the one it was started by once read_command_line has
-// seen argv (its installed name, say), else the table's.
-std::string_view shown_name(const ProgramSpec& program);
 
 using toolkit::output_failure_status;
 using toolkit::unreadable_record_status;
 using toolkit::usage_status;
 
-// Parses argv: the options to run with, or the status to exit with at once after --help and
+// Names the program (toolkit::set_program_name) by argv[0], else by the table, then parses
+// argv: the options to run with, or the status to exit with at once after --help and
 // --version (0, printed to standard output; 3 when that output cannot be written) or an error
 // (2, printed with the usage to standard error).
 std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int argc,
@@ -83,5 +81,18 @@ std::variant<CommandLine, int> read_command_line(const ProgramSpec& program, int
 
 // Reports a value the program itself found wrong, as a parse error is reported; returns 2.
 int report_usage_error(const ProgramSpec& program, const std::string& error);
+
+// read_command_line, then what `options` makes of the options given: the options to run with,
+// or the status to exit with at once (a value `options` refuses is a usage error, status 2).
+template <typename Options>
+std::variant<Options, int> read_options(
+    const ProgramSpec& program, int argc, char** argv,
+    std::variant<Options, std::string> (*options)(const CommandLine& given)) {
+    const auto command_line = read_command_line(program, argc, argv);
+    if (const int* status = std::get_if<int>(&command_line)) return *status;
+    auto chosen = options(std::get<CommandLine>(command_line));
+    if (const auto* error = std::get_if<std::string>(&chosen)) return report_usage_error(program, *error);
+    return std::get<Options>(std::move(chosen));
+}
 
 }  // namespace lesson

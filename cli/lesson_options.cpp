@@ -1,6 +1,5 @@
 #include "cli/lesson_options.h"
 
-#include <optional>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -73,29 +72,14 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     lesson.whole_scaling_only = std::get<bool>(whole);
     lesson.windowed = given.has("window");
     const RecordDefaults defaults{default_results_path(), account_pupil_name(), class_folder()};
-    auto record = record_settings(given, defaults);
-    if (const auto* error = std::get_if<std::string>(&record)) return *error;
-    lesson.record = std::get<RecordSettings>(record);
-    auto reading = record_reading(given, defaults);
-    if (const auto* error = std::get_if<std::string>(&reading)) return *error;
-    lesson.reading = std::get<RecordReading>(reading);
-    auto practice = practice_settings(given, std::random_device{}());
-    if (const auto* error = std::get_if<std::string>(&practice)) return *error;
-    lesson.practice = std::get<std::optional<PracticeSettings>>(practice);
-    if (lesson.practice && given.has("start")) return std::string("'--practice' and '--start' exclude each other");
-    lesson.check_up = given.has(check_up_option.name);
-    if (lesson.check_up && (lesson.practice || given.has("start")))
-        return std::string("'--check-up' goes with neither '--practice' nor '--start'");
+    auto run = run_options(given, defaults, std::random_device{}(), "start");
+    if (const auto* error = std::get_if<std::string>(&run)) return *error;
+    lesson.run = std::get<RunOptions>(run);
     return lesson;
 }
 
 std::variant<LessonOptions, int> read_lesson_options(int argc, char** argv) {
-    const auto command_line = read_command_line(lesson_program, argc, argv);
-    if (const int* status = std::get_if<int>(&command_line)) return *status;
-    auto lesson = lesson_options(std::get<CommandLine>(command_line));
-    if (const auto* error = std::get_if<std::string>(&lesson))
-        return report_usage_error(lesson_program, *error);
-    return std::get<LessonOptions>(lesson);
+    return read_options(lesson_program, argc, argv, lesson_options);
 }
 
 }  // namespace lesson

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "record/technician_note.h"
-#include "toolkit/program_name.h"
 
 namespace lesson {
 
@@ -79,8 +78,7 @@ std::string class_folder() {
     if (!settings) return {};
     const ClassFolderSetting setting = class_folder_setting(settings);
     for (const std::string& ignored : setting.ignored)
-        tell_technician(std::string(toolkit::program_name()),
-                        std::string(settings_path) + ", " + ignored);
+        tell_technician(std::string(settings_path) + ", " + ignored);
     return setting.folder;
 }
 

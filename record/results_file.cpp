@@ -52,8 +52,8 @@ bool ends_mid_line(const std::string& path, off_t size) {
 }  // namespace
 
 AppendOnlyFile::AppendOnlyFile(const std::string& path, const std::string& first_line,
-                               std::string program, RecordPlace place, std::string fallback)
-    : path_(path), first_line_(first_line), program_(std::move(program)),
+                               RecordPlace place, std::string fallback)
+    : path_(path), first_line_(first_line),
       fallback_(fallback == path ? std::string() : std::move(fallback)) {
     open(place);
 }
@@ -123,11 +123,11 @@ bool AppendOnlyFile::give_up(const Trouble& trouble) {
     fd_ = -1;
     starts_mid_line_ = false;
     if (fallback_.empty()) {
-        tell_technician(program_, said + "; the lesson goes on without it");
+        tell_technician(said + "; the lesson goes on without it");
         given_up_ = true;
         return false;
     }
-    tell_technician(program_, said + "; the results go to " + toolkit::printable(fallback_) + " instead");
+    tell_technician(said + "; the results go to " + toolkit::printable(fallback_) + " instead");
     path_ = std::move(fallback_);
     fallback_.clear();
     return true;

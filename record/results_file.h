@@ -13,10 +13,9 @@ namespace lesson {
 
 class AppendOnlyFile {
 public:
-    // `first_line` goes in first when the file is new or empty. `program` names the warning in
-    // the system log.
-    // `fallback`, when not empty, is the pupil's own file to keep the rows in instead.
-    AppendOnlyFile(const std::string& path, const std::string& first_line, std::string program,
+    // `first_line` goes in first when the file is new or empty. `fallback`, when not empty, is
+    // the pupil's own file to keep the rows in instead.
+    AppendOnlyFile(const std::string& path, const std::string& first_line,
                    RecordPlace place = RecordPlace::own, std::string fallback = {});
     ~AppendOnlyFile();
     AppendOnlyFile(const AppendOnlyFile&) = delete;
@@ -44,7 +43,6 @@ private:
 
     std::string path_;
     std::string first_line_;
-    std::string program_;
     std::string fallback_;
     int fd_ = -1;
     bool given_up_ = false;

@@ -12,7 +12,6 @@
 #include "record/results_record.h"
 #include "record/results_rows.h"
 #include "toolkit/program_end.h"
-#include "toolkit/program_name.h"
 
 namespace lesson {
 
@@ -54,8 +53,7 @@ int run_recorded(const RecordSettings& settings, toolkit::Backend& backend, cons
     const std::string default_path = default_results_path();
     if (!default_path.empty() && (settings.path == default_path || settings.fallback == default_path))
         make_record_folder(std::filesystem::path(default_path).parent_path());
-    AppendOnlyFile file(settings.path, header_line(), std::string(toolkit::program_name()),
-                        settings.place, settings.fallback);
+    AppendOnlyFile file(settings.path, header_line(), settings.place, settings.fallback);
     ResultsRecord record(file, clock, settings.pupil);
     // Told of the lesson while it runs, and no longer once the record is gone, however it ends.
     const std::unique_ptr<ResultsRecord, void (*)(ResultsRecord*)> listening(

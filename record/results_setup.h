@@ -33,8 +33,8 @@ struct RecordDefaults {
 };
 
 // Runs `lesson` to its end on `backend` and returns its exit status; the record is kept as it
-// goes, timed by `clock`, and its warnings name the program (toolkit::program_name()). Making the default file's folder, and any failure to write, never
-// change that status.
+// goes, timed by `clock`, and its warnings name the program (toolkit::program_name()). Making
+// the default file's folder, and any failure to write, never change that status.
 int run_recorded(const RecordSettings& settings, toolkit::Backend& backend, const RunClock& clock,
                  const std::function<void()>& lesson);
 

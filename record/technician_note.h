@@ -6,7 +6,8 @@
 namespace lesson {
 
 // "PROGRAM: MESSAGE" on standard error (toolkit::report_problem), which a pupil in a window
-// never sees, and MESSAGE in the system log under `program`, where the technician finds it.
-void tell_technician(const std::string& program, const std::string& message);
+// never sees, and MESSAGE in the system log under the program's name, where the technician
+// finds it.
+void tell_technician(const std::string& message);
 
 }  // namespace lesson

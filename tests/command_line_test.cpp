@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "toolkit/program_name.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ constexpr lesson::ProgramSpec program{"prog", "[OPTION]...", "Does things.", opt
 
 lesson::ParsedCommandLine parse(std::vector<std::string_view> arguments) {
     return lesson::parse_command_line(program, arguments);
+}
+
+// The usage as a program started by the table's name prints it.
+std::string usage_of(const lesson::ProgramSpec& shown) {
+    const std::string before(toolkit::program_name());
+    toolkit::set_program_name(shown.name);
+    const std::string usage = lesson::usage_text(shown);
+    toolkit::set_program_name(before);
+    return usage;
 }
 
 struct Refused {
@@ -112,7 +122,7 @@ TEST(CommandLine, every_error_names_the_bad_argument) {
 }
 
 TEST(CommandLine, the_usage_lists_every_option_with_its_value) {
-    const std::string usage = lesson::usage_text(program);
+    const std::string usage = usage_of(program);
     EXPECT_EQ(usage.rfind("usage: prog [OPTION]...\nDoes things.\n", 0), 0u) << usage;
     for (const char* line : {"  --trace FILE", "  --window", "  --summary [FILE]",
                              "  --report [FILE]...", "  --merge FILE...", "  --help", "  --version"})
@@ -125,13 +135,13 @@ TEST(CommandLine, every_help_text_starts_in_one_column_past_the_longest_option) 
         {"window", "", "start in a window"},
     };
     static constexpr lesson::ProgramSpec long_program{"prog", "[OPTION]...", "Does things.", long_options};
-    const std::string usage = lesson::usage_text(long_program);
+    const std::string usage = usage_of(long_program);
     for (const char* line : {"  --results-summary [FILE]  print a summary\n",
                              "  --window                  start in a window\n",
                              "  --help                    print this help and exit\n"})
         EXPECT_NE(usage.find(line), std::string::npos) << line << "\n" << usage;
     // A table of short options keeps the usual column.
-    EXPECT_NE(lesson::usage_text(program).find("  --window                start in a window\n"),
+    EXPECT_NE(usage_of(program).find("  --window                start in a window\n"),
               std::string::npos)
-        << lesson::usage_text(program);
+        << usage_of(program);
 }

@@ -9,21 +9,16 @@
 
 #include "cli/lesson_options.h"
 #include "support/lesson_program_run.h"
+#include "support/options_reading.h"
 
 namespace {
 
-std::variant<lesson::LessonOptions, std::string> read(std::vector<std::string_view> arguments) {
-    const auto parsed = lesson::parse_command_line(lesson::lesson_program, arguments);
-    if (!parsed.error.empty()) return parsed.error;
-    return lesson::lesson_options(parsed.options);
+std::variant<lesson::LessonOptions, std::string> read(const std::vector<std::string_view>& arguments) {
+    return testing_support::read_options(lesson::lesson_program, &lesson::lesson_options, arguments);
 }
 
-// The options as a teacher would run with them, or the failed test's reason.
-lesson::LessonOptions accepted(std::vector<std::string_view> arguments) {
-    auto result = read(arguments);
-    if (const auto* error = std::get_if<std::string>(&result)) ADD_FAILURE() << *error;
-    return std::get_if<lesson::LessonOptions>(&result) ? std::get<lesson::LessonOptions>(result)
-                                                      : lesson::LessonOptions{};
+lesson::LessonOptions accepted(const std::vector<std::string_view>& arguments) {
+    return testing_support::accepted_options(lesson::lesson_program, &lesson::lesson_options, arguments);
 }
 
 // With no display the lesson ends at once (255) instead of waiting in a window.
@@ -107,19 +102,19 @@ TEST(LessonProgram, a_bad_command_line_names_the_fault_with_the_usage_and_ends_w
 
 TEST(LessonOptions, practice_runs_a_set_with_its_seed_and_excludes_a_start) {
     const auto plain = accepted({});
-    EXPECT_FALSE(plain.practice);
+    EXPECT_FALSE(plain.run.practice);
     const auto practice = accepted({"--practice", "--seed", "5", "--questions", "3"});
-    ASSERT_TRUE(practice.practice);
-    EXPECT_EQ(practice.practice->seed, 5u);
-    EXPECT_EQ(practice.practice->questions, 3);
+    ASSERT_TRUE(practice.run.practice);
+    EXPECT_EQ(practice.run.practice->seed, 5u);
+    EXPECT_EQ(practice.run.practice->questions, 3);
     const auto refused = read({"--practice", "--start", "questions"});
     ASSERT_TRUE(std::holds_alternative<std::string>(refused));
     EXPECT_EQ(std::get<std::string>(refused), "'--practice' and '--start' exclude each other");
 }
 
 TEST(LessonOptions, the_check_up_runs_instead_of_the_lesson_and_excludes_a_practice_set_or_a_start) {
-    EXPECT_FALSE(accepted({}).check_up);
-    EXPECT_TRUE(accepted({"--check-up"}).check_up);
+    EXPECT_FALSE(accepted({}).run.check_up);
+    EXPECT_TRUE(accepted({"--check-up"}).run.check_up);
     for (const std::vector<std::string_view>& arguments :
          {std::vector<std::string_view>{"--check-up", "--practice"}, {"--check-up", "--start", "questions"}}) {
         const auto refused = read(arguments);

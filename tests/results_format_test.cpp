@@ -135,7 +135,7 @@ TEST(ResultsCsv, answers_with_commas_quotes_and_79_characters_round_trip_through
     TempFolder folder;
     const fs::path file = folder.path / "results.csv";
     {
-        lesson::AppendOnlyFile record(file.string(), lesson::header_line(), "test");
+        lesson::AppendOnlyFile record(file.string(), lesson::header_line());
         for (const auto& answer : answers) record.append(lesson::row_line(question_with_first_answer(answer)));
     }
     const auto rows = testing_support::read_with_python_csv(file);
@@ -195,7 +195,7 @@ TEST(ResultsFile, the_header_goes_only_into_a_new_or_empty_file_and_other_conten
     std::ofstream(other, std::ios::binary) << "notes kept by the teacher";  // no line ending
     for (const fs::path& path : {fresh, empty, other}) {
         for (int run = 0; run < 2; ++run) {
-            lesson::AppendOnlyFile file(path.string(), "HEADER\r\n", "test");
+            lesson::AppendOnlyFile file(path.string(), "HEADER\r\n");
             file.append("row\r\n");
         }
     }
@@ -215,7 +215,7 @@ TEST(ResultsFile, two_writers_at_once_never_tear_a_line) {
         writers[w] = fork();
         ASSERT_GE(writers[w], 0);
         if (writers[w] == 0) {
-            lesson::AppendOnlyFile file(path.string(), "", "test");
+            lesson::AppendOnlyFile file(path.string(), "");
             const std::string line(line_length, static_cast<char>('a' + w));
             for (int i = 0; i < lines_each; ++i) file.append(line + "\r\n");
             _exit(0);

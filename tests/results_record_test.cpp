@@ -144,7 +144,7 @@ TEST(ResultsRecord, a_practice_set_fills_its_rows_slips_and_second_tries_and_wha
     testing_support::TempFolder folder;
     const fs::path path = folder.path / "results.csv";
     {
-        lesson::AppendOnlyFile file(path.string(), lesson::header_line(), "test");
+        lesson::AppendOnlyFile file(path.string(), lesson::header_line());
         const lesson::FixedClock clock("2026-12-22T10:00:00+01:00", [] { return 0LL; });
         lesson::ResultsRecord record(file, clock, "Ann");
         record.practice_set_started(7, 4, 9, 10);

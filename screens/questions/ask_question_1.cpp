@@ -13,6 +13,50 @@
 
 namespace {
 
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
+void draw_question() {
+    // Six boxes, the top one cut into fifths, and two fifths beside it.
+    clearviewport();
+    setcolor(WHITE);
+    outline_box_column(75, 145, 52, 64, 6);
+    rectangle(178, 52, 192, 88);
+    rectangle(192, 52, 206, 88);
+    setfillstyle(SOLID_FILL, LIGHTRED);
+    fill_box_column(80, 62, 64, 6);
+    for (int x : {89, 103, 117, 131}) line(x, 52, x, 88);
+    floodfill(183, 62, WHITE);
+    floodfill(200, 62, WHITE);
+
+    // 6 2/5 = 5 ?/5 above 2 3/5 = 2 3/5, in WHITE from the picture.
+    set_numeral_style();
+    print_at(250, 100, "6");
+    print_at(330, 108, "=");
+    print_at(376, 100, "5");
+    print_at(250, 204, "2");
+    print_at(330, 211, "=");
+    print_at(374, 204, "2");
+    set_label_style();
+    print_at(292, 98, "2");
+    print_at(292, 130, "5");
+    line(290, 125, 305, 125);
+    print_at(418, 130, "5");
+    line(416, 125, 432, 125);
+    print_at(292, 202, "3");
+    print_at(292, 237, "5");
+    line(290, 230, 305, 230);
+    print_at(418, 202, "3");
+    print_at(418, 234, "5");
+    line(416, 230, 432, 230);
+
+    // The borrowing in LIGHTGREEN: the "?", the ring, its connector and the result bars.
+    setcolor(LIGHTGREEN);
+    print_at(418, 100, "?");
+    draw_borrow_ring(127, 35);
+    draw_connector(272, 415, 96);
+    line(242, 276, 321, 276);
+    line(364, 276, 448, 276);
+}
+
 // The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
 bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, shown where the "?" was, whatever was typed.
@@ -57,46 +101,6 @@ bool answered_every_stage() {
 }  // namespace
 
 void ask_question_1() {
-    // Six boxes, the top one cut into fifths, and two fifths beside it.
-    clearviewport();
-    setcolor(WHITE);
-    outline_box_column(75, 145, 52, 64, 6);
-    rectangle(178, 52, 192, 88);
-    rectangle(192, 52, 206, 88);
-    setfillstyle(SOLID_FILL, LIGHTRED);
-    fill_box_column(80, 62, 64, 6);
-    for (int x : {89, 103, 117, 131}) line(x, 52, x, 88);
-    floodfill(183, 62, WHITE);
-    floodfill(200, 62, WHITE);
-
-    // 6 2/5 = 5 ?/5 above 2 3/5 = 2 3/5, in WHITE from the picture.
-    set_numeral_style();
-    print_at(250, 100, "6");
-    print_at(330, 108, "=");
-    print_at(376, 100, "5");
-    print_at(250, 204, "2");
-    print_at(330, 211, "=");
-    print_at(374, 204, "2");
-    set_label_style();
-    print_at(292, 98, "2");
-    print_at(292, 130, "5");
-    line(290, 125, 305, 125);
-    print_at(418, 130, "5");
-    line(416, 125, 432, 125);
-    print_at(292, 202, "3");
-    print_at(292, 237, "5");
-    line(290, 230, 305, 230);
-    print_at(418, 202, "3");
-    print_at(418, 234, "5");
-    line(416, 230, 432, 230);
-
-    // The borrowing in LIGHTGREEN: the "?", the ring, its connector and the result bars.
-    setcolor(LIGHTGREEN);
-    print_at(418, 100, "?");
-    draw_borrow_ring(127, 35);
-    draw_connector(272, 415, 96);
-    line(242, 276, 321, 276);
-    line(364, 276, 448, 276);
-
+    draw_question();
     end_question(answered_every_stage());
 }

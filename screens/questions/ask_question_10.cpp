@@ -1,8 +1,9 @@
 // Question 10: 6 1/4 - 2 3/4. The pupil gives the numerator after borrowing (5), the quarters
 // left (2/4), the wholes left (3) and the answer as a simplified mixed number (3 1/2).
+#include "screens/questions/questions.h"
+
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/questions.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Six red boxes, the top one cut into quarters, and one red quarter beside it.
-void draw_minuend() {
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
+void draw_question() {
+    // Six red boxes, the top one cut into quarters, and one red quarter beside it.
     clearviewport();
     setcolor(WHITE);
     outline_box_column(75, 147, 51, 64, 6);
@@ -24,10 +26,8 @@ void draw_minuend() {
     // first cut lies on its left edge.
     for (int x : {75, 93, 111, 129}) line(x, 51, x, 87);
     floodfill(186, 68, WHITE);
-}
 
-// 6 1/4 = 5 5/4 over 2 3/4 = 2 3/4, with the result bars; still WHITE from the picture.
-void write_sum() {
+    // 6 1/4 = 5 5/4 over 2 3/4 = 2 3/4, with the result bars; still WHITE from the picture.
     set_numeral_style();
     print_at(250, 100, "6");
     print_at(330, 108, "=");
@@ -49,18 +49,16 @@ void write_sum() {
     line(416, 230, 432, 230);
     line(242, 276, 321, 276);
     line(364, 276, 448, 276);
-}
 
-// The ring round the borrowed whole and the loose quarter, pointing at the missing numerator.
-void show_borrowing() {
+    // The ring round the borrowed whole and the loose quarter, pointing at the missing numerator.
     setcolor(LIGHTGREEN);
     print_at(418, 100, "?");
     draw_borrow_ring(127, 35);
     draw_connector(272, 415, 96);
 }
 
-// The four stages; false at the first wrong answer, with the picture left as far as it got.
-bool answer_stages() {
+// The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
+bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, typed where the "?" was; label style is still
     // in force from the sum.
     if (!ask_numerator(418, "5")) return false;
@@ -107,8 +105,6 @@ bool answer_stages() {
 }  // namespace
 
 void ask_question_10() {
-    draw_minuend();
-    write_sum();
-    show_borrowing();
-    end_question(answer_stages());
+    draw_question();
+    end_question(answered_every_stage());
 }

@@ -13,6 +13,54 @@
 
 namespace {
 
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
+void draw_question() {
+    // Five boxes, the top one cut into eighths in two rows, and three eighths beside it.
+    clearviewport();
+    setcolor(WHITE);
+    outline_box_column(75, 147, 52, 64, 5);
+    rectangle(178, 52, 195, 70);
+    rectangle(195, 52, 213, 70);
+    rectangle(213, 52, 231, 70);
+    setfillstyle(SOLID_FILL, LIGHTRED);
+    fill_box_column(80, 62, 64, 5);
+    // Drawn over the filled box, so all eight cells stay LIGHTRED.
+    for (int x : {75, 93, 111, 129}) line(x, 52, x, 88);
+    line(75, 70, 147, 70);
+    floodfill(183, 62, WHITE);
+    floodfill(200, 62, WHITE);
+    floodfill(221, 62, WHITE);
+
+    // 5 3/8 = 4 ?/8 above 3 5/8 = 3 5/8, in WHITE from the picture.
+    set_numeral_style();
+    print_at(250, 100, "5");
+    print_at(330, 108, "=");
+    print_at(376, 100, "4");
+    print_at(250, 204, "3");
+    print_at(330, 211, "=");
+    print_at(374, 204, "3");
+    set_label_style();
+    print_at(292, 98, "3");
+    print_at(292, 130, "8");
+    line(290, 125, 305, 125);
+    print_at(418, 130, "8");
+    line(416, 125, 432, 125);
+    print_at(292, 202, "5");
+    print_at(292, 237, "8");
+    line(290, 230, 305, 230);
+    print_at(418, 202, "5");
+    print_at(418, 234, "8");
+    line(416, 230, 432, 230);
+
+    // The borrowing in LIGHTGREEN: the "?", the ring, its connector and the result bars.
+    setcolor(LIGHTGREEN);
+    print_at(418, 100, "?");
+    draw_borrow_ring(127, 35);
+    draw_connector(272, 415, 96);
+    line(242, 276, 321, 276);
+    line(364, 276, 448, 276);
+}
+
 // The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
 bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, shown where the "?" was, whatever was typed.
@@ -78,50 +126,6 @@ bool answered_every_stage() {
 }  // namespace
 
 void ask_question_2() {
-    // Five boxes, the top one cut into eighths in two rows, and three eighths beside it.
-    clearviewport();
-    setcolor(WHITE);
-    outline_box_column(75, 147, 52, 64, 5);
-    rectangle(178, 52, 195, 70);
-    rectangle(195, 52, 213, 70);
-    rectangle(213, 52, 231, 70);
-    setfillstyle(SOLID_FILL, LIGHTRED);
-    fill_box_column(80, 62, 64, 5);
-    // Drawn over the filled box, so all eight cells stay LIGHTRED.
-    for (int x : {75, 93, 111, 129}) line(x, 52, x, 88);
-    line(75, 70, 147, 70);
-    floodfill(183, 62, WHITE);
-    floodfill(200, 62, WHITE);
-    floodfill(221, 62, WHITE);
-
-    // 5 3/8 = 4 ?/8 above 3 5/8 = 3 5/8, in WHITE from the picture.
-    set_numeral_style();
-    print_at(250, 100, "5");
-    print_at(330, 108, "=");
-    print_at(376, 100, "4");
-    print_at(250, 204, "3");
-    print_at(330, 211, "=");
-    print_at(374, 204, "3");
-    set_label_style();
-    print_at(292, 98, "3");
-    print_at(292, 130, "8");
-    line(290, 125, 305, 125);
-    print_at(418, 130, "8");
-    line(416, 125, 432, 125);
-    print_at(292, 202, "5");
-    print_at(292, 237, "8");
-    line(290, 230, 305, 230);
-    print_at(418, 202, "5");
-    print_at(418, 234, "8");
-    line(416, 230, 432, 230);
-
-    // The borrowing in LIGHTGREEN: the "?", the ring, its connector and the result bars.
-    setcolor(LIGHTGREEN);
-    print_at(418, 100, "?");
-    draw_borrow_ring(127, 35);
-    draw_connector(272, 415, 96);
-    line(242, 276, 321, 276);
-    line(364, 276, 448, 276);
-
+    draw_question();
     end_question(answered_every_stage());
 }

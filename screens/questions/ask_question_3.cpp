@@ -13,6 +13,60 @@
 
 namespace {
 
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
+void draw_question() {
+    // Six boxes, the top one cut into twelfths in two rows, and five twelfths beside it, three
+    // above and two below.
+    clearviewport();
+    setcolor(WHITE);
+    setfillstyle(SOLID_FILL, LIGHTRED);
+    outline_box_column(76, 143, 51, 64, 6);
+    rectangle(179, 51, 212, 69);
+    rectangle(179, 69, 201, 87);
+    line(190, 51, 190, 87);
+    line(201, 51, 201, 69);
+    floodfill(184, 60, WHITE);
+    floodfill(195, 60, WHITE);
+    floodfill(206, 60, WHITE);
+    floodfill(184, 76, WHITE);
+    floodfill(195, 76, WHITE);
+    fill_box_column(80, 62, 64, 6);
+    // Drawn over the filled box, so all twelve cells stay LIGHTRED.
+    for (int x : {76, 87, 98, 109, 120, 131}) line(x, 52, x, 87);
+    line(76, 69, 143, 69);
+
+    // 6 5/12 = 5 ?/12 above 3 7/12 = 3 7/12; most two-digit
+    // denominators stand a little left so that they line up under the single digits.
+    setcolor(WHITE);
+    set_numeral_style();
+    print_at(250, 100, "6");
+    print_at(330, 108, "=");
+    print_at(376, 100, "5");
+    print_at(250, 204, "3");
+    print_at(330, 211, "=");
+    print_at(374, 204, "3");
+    set_label_style();
+    print_at(292, 98, "5");
+    print_at(289, 130, "12");
+    line(290, 125, 305, 125);
+    print_at(418, 130, "12");
+    line(416, 125, 432, 125);
+    print_at(292, 202, "7");
+    print_at(289, 237, "12");
+    line(290, 230, 305, 230);
+    print_at(418, 202, "7");
+    print_at(415, 234, "12");
+    line(416, 230, 432, 230);
+
+    // The borrowing in LIGHTGREEN: the "?", the ring, its connector and the result bars.
+    setcolor(LIGHTGREEN);
+    print_at(418, 100, "?");
+    draw_borrow_ring(127, 35);
+    draw_connector(272, 415, 96);
+    line(242, 276, 321, 276);
+    line(364, 276, 448, 276);
+}
+
 // The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
 bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, a little left so that two digits fit the slot,
@@ -73,56 +127,6 @@ bool answered_every_stage() {
 }  // namespace
 
 void ask_question_3() {
-    // Six boxes, the top one cut into twelfths in two rows, and five twelfths beside it, three
-    // above and two below.
-    clearviewport();
-    setcolor(WHITE);
-    setfillstyle(SOLID_FILL, LIGHTRED);
-    outline_box_column(76, 143, 51, 64, 6);
-    rectangle(179, 51, 212, 69);
-    rectangle(179, 69, 201, 87);
-    line(190, 51, 190, 87);
-    line(201, 51, 201, 69);
-    floodfill(184, 60, WHITE);
-    floodfill(195, 60, WHITE);
-    floodfill(206, 60, WHITE);
-    floodfill(184, 76, WHITE);
-    floodfill(195, 76, WHITE);
-    fill_box_column(80, 62, 64, 6);
-    // Drawn over the filled box, so all twelve cells stay LIGHTRED.
-    for (int x : {76, 87, 98, 109, 120, 131}) line(x, 52, x, 87);
-    line(76, 69, 143, 69);
-
-    // 6 5/12 = 5 ?/12 above 3 7/12 = 3 7/12; most two-digit
-    // denominators stand a little left so that they line up under the single digits.
-    setcolor(WHITE);
-    set_numeral_style();
-    print_at(250, 100, "6");
-    print_at(330, 108, "=");
-    print_at(376, 100, "5");
-    print_at(250, 204, "3");
-    print_at(330, 211, "=");
-    print_at(374, 204, "3");
-    set_label_style();
-    print_at(292, 98, "5");
-    print_at(289, 130, "12");
-    line(290, 125, 305, 125);
-    print_at(418, 130, "12");
-    line(416, 125, 432, 125);
-    print_at(292, 202, "7");
-    print_at(289, 237, "12");
-    line(290, 230, 305, 230);
-    print_at(418, 202, "7");
-    print_at(415, 234, "12");
-    line(416, 230, 432, 230);
-
-    // The borrowing in LIGHTGREEN: the "?", the ring, its connector and the result bars.
-    setcolor(LIGHTGREEN);
-    print_at(418, 100, "?");
-    draw_borrow_ring(127, 35);
-    draw_connector(272, 415, 96);
-    line(242, 276, 321, 276);
-    line(364, 276, 448, 276);
-
+    draw_question();
     end_question(answered_every_stage());
 }

@@ -1,8 +1,9 @@
 // Question 4: 4 5/8 - 1 7/8, regrouped as 3 13/8. The pupil types the numerator, the
 // difference of the eighths, the difference of the wholes and the simplified 2 3/4.
+#include "screens/questions/questions.h"
+
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/questions.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-// Draws the question and asks its stages; false at the first wrong answer, with the picture
-// left as far as it had got.
-bool answered_every_stage() {
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
+void draw_question() {
     // Four boxes and five eighths: three cells above, two below.
     clearviewport();
     setcolor(WHITE);
@@ -69,7 +69,10 @@ bool answered_every_stage() {
     print_at(418, 100, "?");
     print_at(418, 134, "8");
     line(418, 126, 438, 126);
+}
 
+// The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
+bool answered_every_stage() {
     // Stage 1: whatever the pupil typed replaces the "?" before it is judged.
     const bool numerator_right = ask_stage("What is the numerator?", 40, answer_1, "13");
     clear_answer_slot();
@@ -148,4 +151,7 @@ bool answered_every_stage() {
 
 }  // namespace
 
-void ask_question_4() { end_question(answered_every_stage()); }
+void ask_question_4() {
+    draw_question();
+    end_question(answered_every_stage());
+}

@@ -1,8 +1,9 @@
 // Question 5: 6 2/5 - 1 4/5, regrouped as 5 7/5. The pupil types the numerator, the
 // difference of the fifths and the difference of the wholes; 4 3/5 needs no simplifying.
+#include "screens/questions/questions.h"
+
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/questions.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-// Draws the question and asks its stages; false at the first wrong answer, with the picture
-// left as far as it had got.
-bool answered_every_stage() {
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
+void draw_question() {
     // Six boxes, the top one cut into fifths over its fill, and two fifths beside it.
     clearviewport();
     setcolor(WHITE);
@@ -60,7 +60,10 @@ bool answered_every_stage() {
     setcolor(LIGHTGREEN);
     draw_borrow_ring(127, 35);
     draw_connector(272, 430, 96);
+}
 
+// The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
+bool answered_every_stage() {
     // Stage 1: a wrong numerator leaves the "?" in place and is not drawn in the picture.
     set_label_style();
     setcolor(WHITE);
@@ -122,4 +125,7 @@ bool answered_every_stage() {
 
 }  // namespace
 
-void ask_question_5() { end_question(answered_every_stage()); }
+void ask_question_5() {
+    draw_question();
+    end_question(answered_every_stage());
+}

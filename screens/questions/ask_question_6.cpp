@@ -1,8 +1,9 @@
 // Question 6: 5 3/8 - 2 7/8 in eighths. The pupil types the borrowed numerator 11, then 4/8,
 // then 4 - 2, and last the answer as the mixed number 2 1/2.
+#include "screens/questions/questions.h"
+
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/questions.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
 void draw_question() {
     // Five red boxes and three eighths beside the top one, two above and one below.
     clearviewport();
@@ -66,8 +68,8 @@ void draw_question() {
     draw_connector(272, 415, 96);
 }
 
-// False at the first wrong answer: the picture stays as far as it was drawn.
-bool answer_every_stage() {
+// The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
+bool answered_every_stage() {
     // Stage 1: 11, shown where the "?" was, right or wrong, a little left so that both
     // digits fit the slot; label style is still in force from the sum.
     if (!ask_numerator(413, "11")) return false;
@@ -124,5 +126,5 @@ bool answer_every_stage() {
 
 void ask_question_6() {
     draw_question();
-    end_question(answer_every_stage());
+    end_question(answered_every_stage());
 }

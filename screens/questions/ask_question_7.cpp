@@ -1,8 +1,9 @@
 // Question 7: 5 1/6 - 2 5/6 in sixths. The pupil types the borrowed numerator 7, then 2/6,
 // then 4 - 2, and last the answer as the mixed number 2 1/3.
+#include "screens/questions/questions.h"
+
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/questions.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
 void draw_question() {
     // Five red boxes, the top one divided into sixths, and one sixth beside it.
     clearviewport();
@@ -58,8 +60,8 @@ void draw_question() {
     draw_connector(272, 415, 96);
 }
 
-// False at the first wrong answer: the picture stays as far as it was drawn.
-bool answer_every_stage() {
+// The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
+bool answered_every_stage() {
     // Stage 1: 7.
     if (!ask_numerator(418, "7")) return false;
 
@@ -111,5 +113,5 @@ bool answer_every_stage() {
 
 void ask_question_7() {
     draw_question();
-    end_question(answer_every_stage());
+    end_question(answered_every_stage());
 }

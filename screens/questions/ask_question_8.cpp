@@ -1,8 +1,9 @@
 // Question 8: 4 2/7 - 1 3/7 in sevenths. The pupil types the borrowed numerator 9, then 6/7,
 // then 3 - 1; the answer 2 6/7 needs no simplifying, so there is no fourth stage.
+#include "screens/questions/questions.h"
+
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/questions.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
 void draw_question() {
     // Four red boxes, the top one divided into sevenths, and two sevenths beside it.
     clearviewport();
@@ -62,8 +64,8 @@ void draw_question() {
     line(364, 276, 448, 276);
 }
 
-// False at the first wrong answer: the picture stays as far as it was drawn.
-bool answer_every_stage() {
+// The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
+bool answered_every_stage() {
     // Stage 1: 9.
     if (!ask_numerator(418, "9")) return false;
 
@@ -104,5 +106,5 @@ bool answer_every_stage() {
 
 void ask_question_8() {
     draw_question();
-    end_question(answer_every_stage());
+    end_question(answered_every_stage());
 }

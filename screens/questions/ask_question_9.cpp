@@ -1,8 +1,9 @@
 // Question 9: 6 3/10 - 3 7/10. The pupil gives the numerator after borrowing (13), the tenths
 // left (6/10), the wholes left (2) and the answer as a simplified mixed number (2 3/5).
+#include "screens/questions/questions.h"
+
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/questions.h"
 #include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Six red boxes, the top one cut into tenths in two rows, and three red tenths beside it.
-void draw_minuend() {
+// The question as the pupil first sees it: the picture, the sum and the borrowing.
+void draw_question() {
+    // Six red boxes, the top one cut into tenths in two rows, and three red tenths beside it.
     clearviewport();
     setcolor(WHITE);
     outline_box_column(75, 145, 51, 64, 6);
@@ -29,10 +31,8 @@ void draw_minuend() {
     floodfill(199, 60, WHITE);
     floodfill(184, 60, WHITE);
     floodfill(184, 77, WHITE);
-}
 
-// 6 3/10 = 5 13/10 over 3 7/10 = 3 7/10, with the result bars; still WHITE from the picture.
-void write_sum() {
+    // 6 3/10 = 5 13/10 over 3 7/10 = 3 7/10, with the result bars; still WHITE from the picture.
     set_numeral_style();
     print_at(250, 100, "6");
     print_at(330, 108, "=");
@@ -55,18 +55,16 @@ void write_sum() {
     line(416, 230, 432, 230);
     line(242, 276, 321, 276);
     line(364, 276, 448, 276);
-}
 
-// The ring round the borrowed whole and the loose tenths, pointing at the missing numerator.
-void show_borrowing() {
+    // The ring round the borrowed whole and the loose tenths, pointing at the missing numerator.
     setcolor(LIGHTGREEN);
     print_at(418, 100, "?");
     draw_borrow_ring(127, 35);
     draw_connector(272, 415, 96);
 }
 
-// The four stages; false at the first wrong answer, with the picture left as far as it got.
-bool answer_stages() {
+// The stages in turn, up to the first wrong answer; the picture keeps what was drawn by then.
+bool answered_every_stage() {
     // Stage 1: the numerator after borrowing, typed where the "?" was; label style is still
     // in force from the sum.
     if (!ask_numerator(418, "13")) return false;
@@ -125,8 +123,6 @@ bool answer_stages() {
 }  // namespace
 
 void ask_question_9() {
-    draw_minuend();
-    write_sum();
-    show_borrowing();
-    end_question(answer_stages());
+    draw_question();
+    end_question(answered_every_stage());
 }

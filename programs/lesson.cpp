@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
         return *status;
     }
     const auto& chosen = std::get<lesson::LessonOptions>(options);
-    if (chosen.reading.kind != lesson::RecordReading::Kind::none) {
+    if (chosen.run.reading.kind != lesson::RecordReading::Kind::none) {
         platform::release_leave_signals();
-        return lesson::run_record_reading(chosen.reading);
+        return lesson::run_record_reading(chosen.run.reading);
     }
 
     switch (platform::claim_the_lesson()) {
@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
          window_icons()});
     toolkit::use_backend(&window);
     const lesson::SystemClock clock;
-    return lesson::run_recorded(chosen.record, window, clock,
+    return lesson::run_recorded(chosen.run.record, window, clock,
                                 [&chosen] {
-                                    if (chosen.practice)
-                                        lesson::run_practice(*chosen.practice);
-                                    else if (chosen.check_up)
+                                    if (chosen.run.practice)
+                                        lesson::run_practice(*chosen.run.practice);
+                                    else if (chosen.run.check_up)
                                         lesson::run_check_up();
                                     else
                                         run_lesson_from(*chosen.start);
