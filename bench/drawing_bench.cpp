@@ -22,6 +22,7 @@
 #include "toolkit/graphics_surface.h"
 #include "toolkit/marks.h"
 #include "toolkit/program_end.h"
+#include "toolkit/program_name.h"
 #include "toolkit/surface_setup.h"
 #include "tools/replay/png_frame.h"
 
@@ -131,13 +132,14 @@ void write_raw_frame(const std::string& path, const toolkit::PixelBuffer& frame)
 }  // namespace
 
 int main(int argc, char** argv) {
+    toolkit::set_program_name("drawing-bench");
     LessonWatcher lesson;
     toolkit::set_event_log(&lesson);
     const int status = run_whole_lesson();
     toolkit::set_event_log(nullptr);
     if (status != 0) {
-        std::fprintf(stderr, "drawing-bench: the lesson on %s ended with %d, not 0\n",
-                     ALL_RIGHT_KEYS, status);
+        toolkit::report_problem(std::string("the lesson on ") + ALL_RIGHT_KEYS + " ended with " +
+                                std::to_string(status) + ", not 0");
         return 2;
     }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "toolkit/program_name.h"
+
 namespace bench {
 
 namespace {
@@ -38,8 +40,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred)
-                std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(),
-                             run.error_message.c_str());
+                toolkit::report_problem(run.benchmark_name() + ": " + run.error_message);
             else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 medians[run.run_name.function_name] =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
