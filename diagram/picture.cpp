@@ -1,9 +1,6 @@
 #include "diagram/picture.h"
 
-#include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
-#include "toolkit/text_output.h"
-#include "toolkit/text_styles.h"
 
 void outline_box_column(int left, int right, int top, int pitch, int count) {
     for (int k = 0; k < count; ++k) rectangle(left, top + k * pitch, right, top + 36 + k * pitch);
@@ -18,13 +15,4 @@ void draw_borrow_ring(int x_radius, int y_radius) { ellipse(145, 70, 90, -270, x
 void draw_connector(int from_x, int to_x, int end_y) {
     line(from_x, 70, to_x, 70);
     line(to_x, 70, to_x, end_y);
-}
-
-void flash_ok() {
-    setcolor(YELLOW);
-    set_numeral_style();
-    print_at(500, 100, "O.K.");
-    delay(2000);
-    setcolor(BLACK);
-    print_at(500, 100, "O.K.");
 }

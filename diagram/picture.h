@@ -1,6 +1,6 @@
 #pragma once
 // The picture language of the examples and questions: boxes for wholes, cells for the
-// fraction, the borrow ring and its connector, the O.K. flash. Each draws with the colour and
+// fraction, the borrow ring and its connector. Each draws with the colour and
 // fill in force; each screen sets them before it draws.
 
 struct Segment {
@@ -16,5 +16,3 @@ void fill_box_column(int x, int first_y, int pitch, int count);
 void draw_borrow_ring(int x_radius, int y_radius);
 // Along y = 70 from `from_x` to `to_x`, then down to `end_y` above the regrouped numerator.
 void draw_connector(int from_x, int to_x, int end_y);
-// "O.K." in YELLOW at (500,100) for 2000 ms, then taken away in BLACK.
-void flash_ok();

@@ -3,6 +3,7 @@
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
 #include "toolkit/lesson_progress.h"
+#include "toolkit/prompting.h"
 #include "toolkit/text_output.h"
 #include "toolkit/text_styles.h"
 
@@ -35,4 +36,23 @@ void mark_wrong() {
     print_at(500, 100, "NO!");
     print_at(460, 140, "WRONG");
     delay(2000);
+}
+
+void end_question(bool answered_right) {
+    if (answered_right) {
+        mark_correct();
+    } else {
+        clear_prompt_strip();
+        mark_wrong();
+    }
+    pause_or_quit();
+}
+
+void flash_ok() {
+    setcolor(YELLOW);
+    set_numeral_style();
+    print_at(500, 100, "O.K.");
+    delay(2000);
+    setcolor(BLACK);
+    print_at(500, 100, "O.K.");
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The mark that ends each question, and the tally the score report reads.
+// The marks of a question: "O.K." after a stage, the mark that ends it with its closing pause,
+// and the tally the score report reads.
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +13,11 @@ void count_mark(bool right);
 void mark_correct();
 // Counts a wrong question, shows "NO!" and "WRONG" for 2000 ms; leaves LIGHTRED and numeral style.
 void mark_wrong();
+// "CORRECT" after the last stage answered right; after a wrong answer the prompt strip is
+// cleared and "NO!" "WRONG" shown. Then the closing pause.
+void end_question(bool answered_right);
+// "O.K." in YELLOW at (500,100) for 2000 ms, then taken away in BLACK.
+void flash_ok();
 
 // The percent score of `correct` right out of `tried`, truncated as the score screen shows it;
 // none when nothing was tried. The score screen and the teacher's record both count by it.

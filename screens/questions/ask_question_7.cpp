@@ -4,10 +4,11 @@
 
 #include "diagram/erase_step.h"
 #include "diagram/picture.h"
-#include "screens/questions/staged_question.h"
 #include "toolkit/console.h"
 #include "toolkit/graphics_surface.h"
+#include "toolkit/marks.h"
 #include "toolkit/prompting.h"
+#include "toolkit/staged_question.h"
 #include "toolkit/text_output.h"
 #include "toolkit/text_styles.h"
 

@@ -16,6 +16,3 @@ bool ask_numerator(int x, const char* expected);
 // result in WHITE and true is returned; otherwise nothing more is drawn.
 bool ask_mixed_number(const char* expected, const char* whole, const char* numerator,
                       const char* denominator);
-// "CORRECT" after the last stage answered right; after a wrong answer the prompt strip is
-// cleared and "NO!" "WRONG" shown. Then the closing pause.
-void end_question(bool answered_right);

@@ -1,10 +1,9 @@
-#include "screens/questions/staged_question.h"
+#include "toolkit/staged_question.h"
 
 #include <cstring>
 
 #include "toolkit/graphics_surface.h"
 #include "toolkit/lesson_progress.h"
-#include "toolkit/marks.h"
 #include "toolkit/prompting.h"
 #include "toolkit/text_output.h"
 #include "toolkit/text_styles.h"
@@ -44,14 +43,4 @@ bool ask_mixed_number(const char* expected, const char* whole, const char* numer
     print_at(485, 307, "%s", whole);
     line(514, 332, 530, 332);
     return true;
-}
-
-void end_question(bool answered_right) {
-    if (answered_right) {
-        mark_correct();
-    } else {
-        clear_prompt_strip();
-        mark_wrong();
-    }
-    pause_or_quit();
 }
