@@ -24,7 +24,7 @@ double uniform(std::mt19937_64& random) { return static_cast<double>(random() >>
 }  // namespace
 
 int main() {
-    using namespace lesson;
+    using namespace checkup;
     const SkillModel& model = fitted_skill_model();
     std::array<double, skill_profile_count> cumulative{};
     std::partial_sum(model.shares.begin(), model.shares.end(), cumulative.begin());

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-namespace lesson {
+namespace checkup {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::string_view skill_name(int index) {
     return names[static_cast<std::size_t>(index)];
 }
 
-}  // namespace lesson
+}  // namespace checkup

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lesson {
+namespace checkup {
 
 constexpr int check_up_item_count = 20;
 constexpr int check_up_skill_count = 8;
@@ -30,4 +30,4 @@ const std::array<CheckUpItem, check_up_item_count>& check_up_items();
 // "reduce the answer".
 std::string_view skill_name(int index);
 
-}  // namespace lesson
+}  // namespace checkup

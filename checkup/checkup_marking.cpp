@@ -6,7 +6,7 @@
 #include <numeric>
 #include <optional>
 
-namespace lesson {
+namespace checkup {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool check_up_answer_right(const CheckUpItem& item, std::string_view typed) {
     return top / common == item.numerator && number->denominator / common == item.denominator;
 }
 
-}  // namespace lesson
+}  // namespace checkup

@@ -7,8 +7,8 @@
 
 #include "checkup/checkup_items.h"
 
-namespace lesson {
+namespace checkup {
 
 bool check_up_answer_right(const CheckUpItem& item, std::string_view typed);
 
-}  // namespace lesson
+}  // namespace checkup

@@ -1,7 +1,7 @@
 // The posterior of each skill under the fitted model, and what the calls say.
 #include "checkup/skill_model.h"
 
-namespace lesson {
+namespace checkup {
 
 bool profile_masters_item(int profile, const CheckUpItem& item) {
     for (int skill = 0; skill < check_up_skill_count; ++skill)
@@ -81,4 +81,4 @@ std::string_view skill_call_words(SkillCall call) {
     return "unclear";
 }
 
-}  // namespace lesson
+}  // namespace checkup

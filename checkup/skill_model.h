@@ -9,7 +9,7 @@
 
 #include "checkup/checkup_items.h"
 
-namespace lesson {
+namespace checkup {
 
 constexpr int skill_profile_count = 1 << check_up_skill_count;
 
@@ -42,4 +42,4 @@ SkillCall call_skill(double probability);
 // "has it", "not yet", "unclear".
 std::string_view skill_call_words(SkillCall call);
 
-}  // namespace lesson
+}  // namespace checkup

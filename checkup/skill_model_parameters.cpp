@@ -2,7 +2,7 @@
 // The fit took 472 steps. The data are under the MIT licence in checkup/data/LICENSE.md.
 #include "checkup/skill_model.h"
 
-namespace lesson {
+namespace checkup {
 
 const SkillModel& fitted_skill_model() {
     static const SkillModel model{
@@ -95,4 +95,4 @@ const SkillModel& fitted_skill_model() {
     return model;
 }
 
-}  // namespace lesson
+}  // namespace checkup

@@ -19,7 +19,7 @@ constexpr std::size_t call_column = 19;
 std::vector<const RecordedRun*> with_skills(const std::vector<const RecordedRun*>& check_ups) {
     std::vector<const RecordedRun*> finished;
     for (const RecordedRun* run : check_ups)
-        if (run->end && run->end->skills.size() == check_up_skill_count) finished.push_back(run);
+        if (run->end && run->end->skills.size() == checkup::check_up_skill_count) finished.push_back(run);
     return finished;
 }
 
@@ -78,11 +78,11 @@ void write_check_up_summary(const std::vector<const RecordedRun*>& check_ups,
     for (std::size_t i = 0; i < compared.size(); ++i)
         dates.push_back((compared.size() > 1 ? i == 0 ? "before " : "after " : "") + compared[i]->date());
     table << skills_line("skill", dates);
-    for (int skill = 0; skill < check_up_skill_count; ++skill) {
+    for (int skill = 0; skill < checkup::check_up_skill_count; ++skill) {
         std::vector<std::string> calls;
         for (const RecordedRun* run : compared)
-            calls.emplace_back(skill_call_words(call_skill(run->end->skills[skill])));
-        table << skills_line(std::string(skill_name(skill)), calls);
+            calls.emplace_back(checkup::skill_call_words(checkup::call_skill(run->end->skills[skill])));
+        table << skills_line(std::string(checkup::skill_name(skill)), calls);
     }
 }
 
@@ -104,12 +104,12 @@ void write_pupil_check_ups(const std::vector<const RecordedRun*>& check_ups, std
     for (std::size_t i = 0; i < compared.size(); ++i)
         html << "<th>" << (compared.size() > 1 ? labels[i] : "") << compared[i]->date() << "</th>";
     html << "</tr></thead>\n<tbody>\n";
-    for (int skill = 0; skill < check_up_skill_count; ++skill) {
-        html << "<tr><th>" << skill_name(skill) << "</th>";
+    for (int skill = 0; skill < checkup::check_up_skill_count; ++skill) {
+        html << "<tr><th>" << checkup::skill_name(skill) << "</th>";
         for (const RecordedRun* run : compared) {
             const double probability = run->end->skills[skill];
             html << "<td class=\"skill\" style=\"background: " << skill_colour(probability) << "\">"
-                 << skill_call_words(call_skill(probability)) << " <span class=\"probability\">"
+                 << checkup::skill_call_words(checkup::call_skill(probability)) << " <span class=\"probability\">"
                  << two_decimals(probability) << "</span></td>";
         }
         html << "</tr>\n";
@@ -119,15 +119,15 @@ void write_pupil_check_ups(const std::vector<const RecordedRun*>& check_ups, std
 
 void write_class_check_ups(const std::vector<PupilRuns>& pupils, std::ostream& html) {
     html << "<section id=\"check-ups\">\n<h2>The class: skills at the check-ups</h2>\n";
-    std::array<int, check_up_skill_count> first{}, last{};
+    std::array<int, checkup::check_up_skill_count> first{}, last{};
     int checked = 0;
     for (const PupilRuns& pupil : pupils) {
         const auto finished = with_skills(pupil.check_ups);
         if (finished.empty()) continue;
         ++checked;
-        for (int skill = 0; skill < check_up_skill_count; ++skill) {
-            first[skill] += call_skill(finished.front()->end->skills[skill]) == SkillCall::has_it;
-            last[skill] += call_skill(finished.back()->end->skills[skill]) == SkillCall::has_it;
+        for (int skill = 0; skill < checkup::check_up_skill_count; ++skill) {
+            first[skill] += checkup::call_skill(finished.front()->end->skills[skill]) == checkup::SkillCall::has_it;
+            last[skill] += checkup::call_skill(finished.back()->end->skills[skill]) == checkup::SkillCall::has_it;
         }
     }
     if (checked == 0) {
@@ -140,9 +140,9 @@ void write_class_check_ups(const std::vector<PupilRuns>& pupils, std::ostream& h
             "the study the check-up's items come from.</p>\n"
          << "<table class=\"class-skills\">\n<thead><tr><th>skill</th><th>first check-up</th>"
          << "<th>last check-up</th><th>the study's pupils</th></tr></thead>\n<tbody>\n";
-    const auto study = study_skill_shares();
-    for (int skill = 0; skill < check_up_skill_count; ++skill)
-        html << "<tr><th>" << skill_name(skill) << "</th><td class=\"percent\">"
+    const auto study = checkup::study_skill_shares();
+    for (int skill = 0; skill < checkup::check_up_skill_count; ++skill)
+        html << "<tr><th>" << checkup::skill_name(skill) << "</th><td class=\"percent\">"
              << percent(static_cast<double>(first[skill]) / checked) << "</td><td class=\"percent\">"
              << percent(static_cast<double>(last[skill]) / checked) << "</td><td class=\"percent\">"
              << percent(study[skill]) << "</td></tr>\n";

@@ -62,7 +62,7 @@ CheckUpRun run_check_up(const std::string& keys) {
 TEST(CheckUpRun, each_item_is_a_row_and_the_end_row_holds_the_models_skills_for_the_marks) {
     // Every third item wrong, the others right in one form or another.
     std::vector<std::string> answers;
-    std::array<bool, lesson::check_up_item_count> marks{};
+    std::array<bool, checkup::check_up_item_count> marks{};
     for (int item = 0; item < 20; ++item) {
         marks[item] = item % 3 != 1;
         answers.push_back(marks[item] ? right_answers[item] : "7");
@@ -77,7 +77,7 @@ TEST(CheckUpRun, each_item_is_a_row_and_the_end_row_holds_the_models_skills_for_
         const auto row = lesson::read_row(checked.lines[1 + item]);
         ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(row)) << checked.lines[1 + item];
         const auto& question = std::get<lesson::QuestionRow>(row);
-        const auto& expected = lesson::check_up_items()[item];
+        const auto& expected = checkup::check_up_items()[item];
         EXPECT_EQ(question.kind, lesson::RowKind::check_up);
         EXPECT_EQ(question.question, item + 1);
         EXPECT_EQ(question.problem, expected.minuend + " - " + expected.subtrahend);
@@ -96,7 +96,7 @@ TEST(CheckUpRun, each_item_is_a_row_and_the_end_row_holds_the_models_skills_for_
     EXPECT_EQ(finished.correct, right);
 
     std::string skills;
-    for (const double skill : lesson::skill_probabilities(marks)) {
+    for (const double skill : checkup::skill_probabilities(marks)) {
         char two_decimals[8];
         std::snprintf(two_decimals, sizeof two_decimals, "%.2f", skill);
         skills += (skills.empty() ? "" : " ") + std::string(two_decimals);

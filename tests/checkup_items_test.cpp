@@ -51,7 +51,7 @@ Fraction number_of(const std::string& text) {
 
 TEST(CheckUpItems, are_the_studys_items_with_their_values_in_lowest_terms) {
     const auto rows = csv_rows_after_header("items.csv");
-    const auto& items = lesson::check_up_items();
+    const auto& items = checkup::check_up_items();
     ASSERT_EQ(rows.size(), items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE("item " + rows[i][0]);
@@ -72,14 +72,14 @@ TEST(CheckUpItems, are_the_studys_items_with_their_values_in_lowest_terms) {
 
 TEST(CheckUpItems, need_the_skills_of_the_studys_table_and_items_5_10_12_reducing) {
     const auto rows = csv_rows_after_header("qmatrix.csv");
-    const auto& items = lesson::check_up_items();
+    const auto& items = checkup::check_up_items();
     ASSERT_EQ(rows.size(), items.size());
     std::vector<int> reducing;
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE("item " + rows[i][0]);
-        ASSERT_EQ(rows[i].size(), 1u + lesson::check_up_skill_count);
+        ASSERT_EQ(rows[i].size(), 1u + checkup::check_up_skill_count);
         EXPECT_EQ(std::stoi(rows[i][0]), items[i].number);
-        for (int skill = 0; skill < lesson::check_up_skill_count; ++skill)
+        for (int skill = 0; skill < checkup::check_up_skill_count; ++skill)
             EXPECT_EQ(items[i].skills[skill], rows[i][1 + skill] == "1") << "skill " << skill;
         EXPECT_EQ(items[i].needs_lowest_terms, rows[i].back() == "1");
         if (items[i].needs_lowest_terms) reducing.push_back(items[i].number);
@@ -98,12 +98,12 @@ TEST(CheckUpItems, name_the_skills_in_the_order_of_the_studys_table) {
     std::getline(columns, column, ',');  // "item"
     int skill = 0;
     for (; std::getline(columns, column, ','); ++skill) {
-        ASSERT_LT(skill, lesson::check_up_skill_count);
-        const std::string name(lesson::skill_name(skill));
+        ASSERT_LT(skill, checkup::check_up_skill_count);
+        const std::string name(checkup::skill_name(skill));
         std::istringstream words(column);
         for (std::string word; std::getline(words, word, '_');)
             EXPECT_NE(name.find(word), std::string::npos) << column << " / " << name;
     }
-    EXPECT_EQ(skill, lesson::check_up_skill_count);
-    EXPECT_THROW(lesson::skill_name(lesson::check_up_skill_count), std::out_of_range);
+    EXPECT_EQ(skill, checkup::check_up_skill_count);
+    EXPECT_THROW(checkup::skill_name(checkup::check_up_skill_count), std::out_of_range);
 }

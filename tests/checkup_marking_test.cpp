@@ -9,12 +9,12 @@
 
 namespace {
 
-const lesson::CheckUpItem& item(int number) { return lesson::check_up_items().at(number - 1); }
+const checkup::CheckUpItem& item(int number) { return checkup::check_up_items().at(number - 1); }
 
 }  // namespace
 
 TEST(CheckUpMarking, takes_each_items_value_as_a_mixed_number_and_as_a_fraction) {
-    for (const lesson::CheckUpItem& item : lesson::check_up_items()) {
+    for (const checkup::CheckUpItem& item : checkup::check_up_items()) {
         const long whole = item.numerator / item.denominator;
         const long rest = item.numerator % item.denominator;
         const std::string fraction =
@@ -24,8 +24,8 @@ TEST(CheckUpMarking, takes_each_items_value_as_a_mixed_number_and_as_a_fraction)
                                       ? fraction
                                       : std::to_string(whole) + " " + std::to_string(rest) + "/" +
                                             std::to_string(item.denominator);
-        EXPECT_TRUE(lesson::check_up_answer_right(item, mixed)) << item.number << ": " << mixed;
-        EXPECT_TRUE(lesson::check_up_answer_right(item, fraction)) << item.number << ": " << fraction;
+        EXPECT_TRUE(checkup::check_up_answer_right(item, mixed)) << item.number << ": " << mixed;
+        EXPECT_TRUE(checkup::check_up_answer_right(item, fraction)) << item.number << ": " << fraction;
     }
 }
 
@@ -83,6 +83,6 @@ TEST(CheckUpMarking, marks_each_form_by_its_value) {
         {19, "999999999 1/2", false},           // large, but read exactly
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lesson::check_up_answer_right(item(c.item), c.typed), c.right)
+        EXPECT_EQ(checkup::check_up_answer_right(item(c.item), c.typed), c.right)
             << "item " << c.item << ": \"" << c.typed << "\"";
 }

@@ -20,9 +20,9 @@
 namespace {
 
 using lesson::CheckUpMarks;
-using lesson::check_up_item_count;
-using lesson::check_up_skill_count;
-using lesson::skill_profile_count;
+using checkup::check_up_item_count;
+using checkup::check_up_skill_count;
+using checkup::skill_profile_count;
 
 const std::vector<CheckUpMarks>& study_responses() {
     static const std::vector<CheckUpMarks> pupils = [] {
@@ -34,12 +34,12 @@ const std::vector<CheckUpMarks>& study_responses() {
 
 // P(marks, profile) for profile bits 0..7 = the table's skills, straight from the definition:
 // an item is answered right with 1 - slip by a pupil with every skill it needs, else with guess.
-double joint(const lesson::SkillModel& model, const CheckUpMarks& marks, int profile) {
+double joint(const checkup::SkillModel& model, const CheckUpMarks& marks, int profile) {
     double p = model.shares[profile];
     for (int j = 0; j < check_up_item_count; ++j) {
         bool has_all = true;
         for (int k = 0; k < check_up_skill_count; ++k)
-            if (lesson::check_up_items()[j].skills[k] && !(profile & (1 << k))) has_all = false;
+            if (checkup::check_up_items()[j].skills[k] && !(profile & (1 << k))) has_all = false;
         const double right = has_all ? 1 - model.slip[j] : model.guess[j];
         p *= marks[j] ? right : 1 - right;
     }
@@ -47,7 +47,7 @@ double joint(const lesson::SkillModel& model, const CheckUpMarks& marks, int pro
 }
 
 std::array<double, check_up_skill_count> plain_posterior(const CheckUpMarks& marks) {
-    const lesson::SkillModel& model = lesson::fitted_skill_model();
+    const checkup::SkillModel& model = checkup::fitted_skill_model();
     std::array<double, check_up_skill_count> with{};
     double total = 0;
     for (int profile = 0; profile < skill_profile_count; ++profile) {
@@ -60,7 +60,7 @@ std::array<double, check_up_skill_count> plain_posterior(const CheckUpMarks& mar
     return with;
 }
 
-double plain_log_likelihood(const lesson::SkillModel& model) {
+double plain_log_likelihood(const checkup::SkillModel& model) {
     double sum = 0;
     for (const CheckUpMarks& marks : study_responses()) {
         double p = 0;
@@ -113,7 +113,7 @@ TEST(SkillModelData, refuses_lines_that_are_not_twenty_marks) {
 
 TEST(SkillModelFit, shipped_parameters_are_the_fit_of_the_studys_responses) {
     const lesson::SkillModelFit fit = lesson::fit_skill_model(study_responses());
-    const lesson::SkillModel& shipped = lesson::fitted_skill_model();
+    const checkup::SkillModel& shipped = checkup::fitted_skill_model();
     for (int j = 0; j < check_up_item_count; ++j) {
         expect_as_printed(shipped.slip[j], fit.model.slip[j], "slip " + std::to_string(j + 1));
         expect_as_printed(shipped.guess[j], fit.model.guess[j], "guess " + std::to_string(j + 1));
@@ -127,7 +127,7 @@ TEST(SkillModelFit, shipped_parameters_are_the_fit_of_the_studys_responses) {
     // numbers shipped; the fit improved on the start, and one more step would gain too little.
     EXPECT_NEAR(plain_log_likelihood(fit.model), fit.model.log_likelihood, 1e-8);
     EXPECT_NEAR(plain_log_likelihood(shipped), shipped.log_likelihood, 1e-6);
-    lesson::SkillModel start{};
+    checkup::SkillModel start{};
     start.slip.fill(0.2);
     start.guess.fill(0.2);
     start.shares.fill(1.0 / skill_profile_count);
@@ -135,7 +135,7 @@ TEST(SkillModelFit, shipped_parameters_are_the_fit_of_the_studys_responses) {
 }
 
 TEST(SkillModelFit, keeps_shares_summing_to_one_and_rates_within_their_bounds) {
-    const lesson::SkillModel& model = lesson::fitted_skill_model();
+    const checkup::SkillModel& model = checkup::fitted_skill_model();
     EXPECT_NEAR(std::accumulate(model.shares.begin(), model.shares.end(), 0.0), 1.0, 1e-9);
     for (const double share : model.shares) EXPECT_GE(share, 0);
     for (int j = 0; j < check_up_item_count; ++j)
@@ -148,12 +148,12 @@ TEST(SkillModelFit, keeps_shares_summing_to_one_and_rates_within_their_bounds) {
 // Profiles that master the same items cannot be told apart by any marks: the fit leaves their
 // shares as the start made them, equal.
 TEST(SkillModelFit, leaves_profiles_that_no_marks_tell_apart_with_equal_shares) {
-    const lesson::SkillModel& model = lesson::fitted_skill_model();
+    const checkup::SkillModel& model = checkup::fitted_skill_model();
     std::map<std::vector<bool>, std::vector<int>> by_mastered;
     for (int profile = 0; profile < skill_profile_count; ++profile) {
         std::vector<bool> mastered;
-        for (const lesson::CheckUpItem& item : lesson::check_up_items())
-            mastered.push_back(lesson::profile_masters_item(profile, item));
+        for (const checkup::CheckUpItem& item : checkup::check_up_items())
+            mastered.push_back(checkup::profile_masters_item(profile, item));
         by_mastered[mastered].push_back(profile);
     }
     EXPECT_LT(by_mastered.size(), 256u);
@@ -180,7 +180,7 @@ TEST(SkillModelPosterior, is_the_plain_computation_over_all_profiles) {
     }
     for (const CheckUpMarks& marks : cases) {
         const auto expected = plain_posterior(marks);
-        const auto got = lesson::skill_probabilities(marks);
+        const auto got = checkup::skill_probabilities(marks);
         for (int k = 0; k < check_up_skill_count; ++k) EXPECT_NEAR(got[k], expected[k], 1e-12);
     }
 }
@@ -188,13 +188,13 @@ TEST(SkillModelPosterior, is_the_plain_computation_over_all_profiles) {
 TEST(SkillModelPosterior, gives_every_skill_for_all_right_and_none_for_none_right) {
     CheckUpMarks all_right;
     all_right.fill(true);
-    for (const double p : lesson::skill_probabilities(all_right)) EXPECT_GE(p, 0.8);
-    for (const double p : lesson::skill_probabilities(CheckUpMarks{})) EXPECT_LT(p, 0.8);
+    for (const double p : checkup::skill_probabilities(all_right)) EXPECT_GE(p, 0.8);
+    for (const double p : checkup::skill_probabilities(CheckUpMarks{})) EXPECT_LT(p, 0.8);
 }
 
 TEST(SkillModelPosterior, study_shares_sum_the_profiles_having_each_skill) {
-    const lesson::SkillModel& model = lesson::fitted_skill_model();
-    const auto shares = lesson::study_skill_shares();
+    const checkup::SkillModel& model = checkup::fitted_skill_model();
+    const auto shares = checkup::study_skill_shares();
     for (int k = 0; k < check_up_skill_count; ++k) {
         double sum = 0;
         for (int profile = 0; profile < skill_profile_count; ++profile)
@@ -209,5 +209,5 @@ TEST(SkillCalls, call_at_0_8_and_0_2_inclusive) {
         {0.2001, "unclear"}, {0.2, "not yet"}, {0.0, "not yet"},
     };
     for (const auto& [p, words] : cases)
-        EXPECT_EQ(lesson::skill_call_words(lesson::call_skill(p)), words) << p;
+        EXPECT_EQ(checkup::skill_call_words(checkup::call_skill(p)), words) << p;
 }

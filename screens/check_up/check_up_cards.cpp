@@ -32,6 +32,6 @@ void show_check_up_card() {
 void show_check_up_end(int answered) {
     char words[64];
     std::snprintf(words, sizeof words, "You answered %d of the %d questions. Thank you!", answered,
-                  lesson::check_up_item_count);
+                  checkup::check_up_item_count);
     show_card(words, 50);
 }

@@ -40,7 +40,7 @@ void write_numbers(std::ostream& out, const std::string& what, const std::array<
 }
 
 std::string parameters_source(const lesson::SkillModelFit& fit) {
-    const lesson::SkillModel& model = fit.model;
+    const checkup::SkillModel& model = fit.model;
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << std::setprecision(12);
@@ -49,14 +49,14 @@ std::string parameters_source(const lesson::SkillModelFit& fit) {
         << fit.iterations
         << " steps. The data are under the MIT licence in checkup/data/LICENSE.md.\n"
            "#include \"checkup/skill_model.h\"\n\n"
-           "namespace lesson {\n\n"
+           "namespace checkup {\n\n"
            "const SkillModel& fitted_skill_model() {\n"
            "    static const SkillModel model{\n";
     write_numbers(out, "slip, items 1 to 20", model.slip);
     write_numbers(out, "guess, items 1 to 20", model.guess);
     write_numbers(out, "the share of each profile, 0 to 255", model.shares);
     out << "    // the log-likelihood of the responses\n    " << model.log_likelihood
-        << ",\n    };\n    return model;\n}\n\n}  // namespace lesson\n";
+        << ",\n    };\n    return model;\n}\n\n}  // namespace checkup\n";
     return out.str();
 }
 

@@ -51,11 +51,11 @@ std::vector<MarksGroup> group_marks(const std::vector<CheckUpMarks>& pupils) {
 
 std::vector<ProfileGroup> group_profiles() {
     std::map<ItemSet, std::vector<int>> by_mastered;
-    const auto& items = check_up_items();
-    for (int profile = 0; profile < skill_profile_count; ++profile) {
+    const auto& items = checkup::check_up_items();
+    for (int profile = 0; profile < checkup::skill_profile_count; ++profile) {
         ItemSet mastered = 0;
         for (std::size_t item = 0; item < items.size(); ++item)
-            if (profile_masters_item(profile, items[item])) mastered |= ItemSet{1} << item;
+            if (checkup::profile_masters_item(profile, items[item])) mastered |= ItemSet{1} << item;
         by_mastered[mastered].push_back(profile);
     }
     std::vector<ProfileGroup> groups;
@@ -69,9 +69,9 @@ std::vector<ProfileGroup> group_profiles() {
 // and the pupils expected in each case are summed, so that the per-item sums of the step are
 // read off five small tables once, not added up item by item for every pupil and group.
 constexpr int items_in_a_four = 4;
-constexpr int fours = check_up_item_count / items_in_a_four;
+constexpr int fours = checkup::check_up_item_count / items_in_a_four;
 constexpr int cases_of_a_four = 1 << items_in_a_four;
-static_assert(fours * items_in_a_four == check_up_item_count);
+static_assert(fours * items_in_a_four == checkup::check_up_item_count);
 
 using FourTable = std::array<std::array<std::array<double, cases_of_a_four>, cases_of_a_four>, fours>;
 
@@ -80,7 +80,7 @@ std::size_t four_of(ItemSet set, int four) {
 }
 
 // [four][mastered][right]: P(those marks | those mastered) for the four's items.
-FourTable four_likelihoods(const SkillModel& model) {
+FourTable four_likelihoods(const checkup::SkillModel& model) {
     FourTable table{};
     for (int four = 0; four < fours; ++four)
         for (std::size_t mastered = 0; mastered < cases_of_a_four; ++mastered)
@@ -99,7 +99,7 @@ FourTable four_likelihoods(const SkillModel& model) {
 
 // Pupils expected to master each item or not, and of them those who answered it right.
 struct ItemCounts {
-    std::array<double, check_up_item_count> masters{}, masters_right{}, lacks{}, lacks_right{};
+    std::array<double, checkup::check_up_item_count> masters{}, masters_right{}, lacks{}, lacks_right{};
 };
 
 // The per-item sums from [four][mastered][right] sums of expected pupils.
@@ -153,10 +153,10 @@ SkillModelFit fit_skill_model(const std::vector<CheckUpMarks>& pupils) {
     const double pupil_count = static_cast<double>(pupils.size());
 
     SkillModelFit fit{};
-    SkillModel& model = fit.model;
+    checkup::SkillModel& model = fit.model;
     model.slip.fill(start_slip_and_guess);
     model.guess.fill(start_slip_and_guess);
-    model.shares.fill(1.0 / skill_profile_count);
+    model.shares.fill(1.0 / checkup::skill_profile_count);
 
     std::vector<double> weights(profile_groups.size());
     std::vector<double> group_shares(profile_groups.size());
@@ -208,7 +208,7 @@ SkillModelFit fit_skill_model(const std::vector<CheckUpMarks>& pupils) {
             for (const int profile : profile_groups[g].profiles)
                 model.shares[static_cast<std::size_t>(profile)] *= growth[g];
         const ItemCounts counts = item_counts(expected_in_case);
-        for (std::size_t item = 0; item < check_up_item_count; ++item) {
+        for (std::size_t item = 0; item < checkup::check_up_item_count; ++item) {
             model.slip[item] = std::clamp(1 - counts.masters_right[item] / counts.masters[item],
                                           lowest_rate, highest_rate);
             model.guess[item] =

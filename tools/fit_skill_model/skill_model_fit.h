@@ -14,14 +14,14 @@
 
 namespace lesson {
 
-using CheckUpMarks = std::array<bool, check_up_item_count>;
+using CheckUpMarks = std::array<bool, checkup::check_up_item_count>;
 
 // One pupil a line, twenty marks 0 or 1 separated by blanks (checkup/data/responses.txt).
 // Throws std::runtime_error naming the line that is not so, or when there is no line.
 std::vector<CheckUpMarks> read_responses(std::istream& in);
 
 struct SkillModelFit {
-    SkillModel model;  // with the log-likelihood of the marks under it
+    checkup::SkillModel model;  // with the log-likelihood of the marks under it
     int iterations;    // EM steps taken from the start
 };
 
