@@ -19,7 +19,7 @@
 
 namespace {
 
-using lesson::CheckUpMarks;
+using tools::CheckUpMarks;
 using checkup::check_up_item_count;
 using checkup::check_up_skill_count;
 using checkup::skill_profile_count;
@@ -27,7 +27,7 @@ using checkup::skill_profile_count;
 const std::vector<CheckUpMarks>& study_responses() {
     static const std::vector<CheckUpMarks> pupils = [] {
         std::ifstream in(LESSON_SOURCE_DIR "/checkup/data/responses.txt");
-        return lesson::read_responses(in);
+        return tools::read_responses(in);
     }();
     return pupils;
 }
@@ -101,18 +101,18 @@ TEST(SkillModelData, refuses_lines_that_are_not_twenty_marks) {
                              "0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 1\n", "x\n"}) {
         std::istringstream in(std::string("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n") + text);
         try {
-            lesson::read_responses(in);
+            tools::read_responses(in);
             ADD_FAILURE() << "read: " << text;
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
         }
     }
     std::istringstream nothing;
-    EXPECT_THROW(lesson::read_responses(nothing), std::runtime_error);
+    EXPECT_THROW(tools::read_responses(nothing), std::runtime_error);
 }
 
 TEST(SkillModelFit, shipped_parameters_are_the_fit_of_the_studys_responses) {
-    const lesson::SkillModelFit fit = lesson::fit_skill_model(study_responses());
+    const tools::SkillModelFit fit = tools::fit_skill_model(study_responses());
     const checkup::SkillModel& shipped = checkup::fitted_skill_model();
     for (int j = 0; j < check_up_item_count; ++j) {
         expect_as_printed(shipped.slip[j], fit.model.slip[j], "slip " + std::to_string(j + 1));

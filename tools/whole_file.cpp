@@ -8,7 +8,7 @@
 
 #include "toolkit/program_name.h"
 
-namespace lesson {
+namespace tools {
 
 bool write_whole_file(const std::string& path, const void* data, std::size_t size) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -27,4 +27,4 @@ bool write_whole_file(const std::string& path, const void* data, std::size_t siz
     return true;
 }
 
-}  // namespace lesson
+}  // namespace tools

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <string>
 
-namespace lesson {
+namespace tools {
 
 // Writes `size` bytes to `path`, replacing what was there. On failure it says why on standard
 // error (the reason comes from the call that failed), removes the part written, and returns
 // false.
 bool write_whole_file(const std::string& path, const void* data, std::size_t size);
 
-}  // namespace lesson
+}  // namespace tools

@@ -39,7 +39,7 @@ void write_numbers(std::ostream& out, const std::string& what, const std::array<
     out << "\n    },\n";
 }
 
-std::string parameters_source(const lesson::SkillModelFit& fit) {
+std::string parameters_source(const tools::SkillModelFit& fit) {
     const checkup::SkillModel& model = fit.model;
     std::ostringstream out;
     out.imbue(std::locale::classic());
@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
         return lesson::unreadable_record_status;
     }
     try {
-        const auto fit = lesson::fit_skill_model(lesson::read_responses(in));
+        const auto fit = tools::fit_skill_model(tools::read_responses(in));
         const std::string source = parameters_source(fit);
-        return lesson::write_whole_file(given.value("output"), source.data(), source.size())
+        return tools::write_whole_file(given.value("output"), source.data(), source.size())
                    ? 0
                    : lesson::output_failure_status;
     } catch (const std::runtime_error& error) {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace lesson {
+namespace tools {
 
 namespace {
 
@@ -218,4 +218,4 @@ SkillModelFit fit_skill_model(const std::vector<CheckUpMarks>& pupils) {
     }
 }
 
-}  // namespace lesson
+}  // namespace tools

@@ -12,7 +12,7 @@
 
 #include "checkup/skill_model.h"
 
-namespace lesson {
+namespace tools {
 
 using CheckUpMarks = std::array<bool, checkup::check_up_item_count>;
 
@@ -27,4 +27,4 @@ struct SkillModelFit {
 
 SkillModelFit fit_skill_model(const std::vector<CheckUpMarks>& pupils);
 
-}  // namespace lesson
+}  // namespace tools

@@ -56,10 +56,10 @@ int main(int argc, char** argv) {
             toolkit::report_problem("cannot make the " + std::to_string(side) + " px icon");
             return lesson::output_failure_status;
         }
-        if (!lesson::write_whole_file(folder + std::to_string(side) + ".png", png.data(), png.size()))
+        if (!tools::write_whole_file(folder + std::to_string(side) + ".png", png.data(), png.size()))
             return lesson::output_failure_status;
     }
     const std::string svg = lesson::icon_svg();
-    if (!lesson::write_whole_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
+    if (!tools::write_whole_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
     return toolkit::success_status;
 }
