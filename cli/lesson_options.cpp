@@ -71,7 +71,8 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     lesson.start = std::get<const LessonScreen*>(start);
     lesson.whole_scaling_only = std::get<bool>(whole);
     lesson.windowed = given.has("window");
-    const RecordDefaults defaults{default_results_path(), account_pupil_name(), class_folder()};
+    const record::RecordDefaults defaults{record::default_results_path(), record::account_pupil_name(),
+                                          record::class_folder()};
     auto run = run_options(given, defaults, std::random_device{}(), "start");
     if (const auto* error = std::get_if<std::string>(&run)) return *error;
     lesson.run = std::get<RunOptions>(run);

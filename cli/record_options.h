@@ -27,16 +27,16 @@ constexpr OptionSpec report_output_option{"output", "FILE",
 // What --pupil and --results ask for, or what is wrong with the pupil's name. Without
 // --results the record goes to the pupil's file in the class folder when there is one, else to
 // the default file; a file that cannot take it falls back to the default file.
-std::variant<RecordSettings, std::string> record_settings(const CommandLine& given,
-                                                          const RecordDefaults& defaults);
+std::variant<record::RecordSettings, std::string> record_settings(const CommandLine& given,
+                                                          const record::RecordDefaults& defaults);
 
 // The records an option that reads them names: its files and folders, else the class folder
 // when there is one, else the default file.
 std::vector<std::string> record_paths(const CommandLine& given, std::string_view option,
-                                      const RecordDefaults& defaults);
+                                      const record::RecordDefaults& defaults);
 
 // What --results-summary, --results-report and --output ask for, or what is wrong with them.
-std::variant<RecordReading, std::string> record_reading(const CommandLine& given,
-                                                        const RecordDefaults& defaults);
+std::variant<record::RecordReading, std::string> record_reading(const CommandLine& given,
+                                                        const record::RecordDefaults& defaults);
 
 }  // namespace lesson

@@ -39,12 +39,12 @@ std::variant<ReplayOptions, std::string> replay_options(const CommandLine& given
         replay.screen = screen_named(given.value("screen"));
         if (!replay.screen) return "no screen routine '" + given.value("screen") + "'";
     }
-    if (given.has("clock") && !is_start_time(replay.clock))
+    if (given.has("clock") && !record::is_start_time(replay.clock))
         return "'" + replay.clock + "' is no time like 2026-12-22T10:00:00+01:00";
     // The replay tool keeps a record only in the file it is given, of the pupil it is told:
     // its records are to be compared byte for byte, whoever runs it. Its runs stay the same
     // from one run to the next: seed 1 unless given.
-    const RecordDefaults defaults{"", "", class_folder()};
+    const record::RecordDefaults defaults{"", "", record::class_folder()};
     auto run = run_options(given, defaults, 1, "screen");
     if (const auto* error = std::get_if<std::string>(&run)) return *error;
     replay.run = std::get<RunOptions>(run);

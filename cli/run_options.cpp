@@ -3,16 +3,16 @@
 namespace lesson {
 
 std::variant<RunOptions, std::string> run_options(const CommandLine& given,
-                                                  const RecordDefaults& defaults,
+                                                  const record::RecordDefaults& defaults,
                                                   std::uint32_t default_seed,
                                                   std::string_view screen_option) {
     RunOptions run;
     auto record = record_settings(given, defaults);
     if (const auto* error = std::get_if<std::string>(&record)) return *error;
-    run.record = std::get<RecordSettings>(record);
+    run.record = std::get<record::RecordSettings>(record);
     auto reading = record_reading(given, defaults);
     if (const auto* error = std::get_if<std::string>(&reading)) return *error;
-    run.reading = std::get<RecordReading>(reading);
+    run.reading = std::get<record::RecordReading>(reading);
     auto practice = practice_settings(given, default_seed);
     if (const auto* error = std::get_if<std::string>(&practice)) return *error;
     run.practice = std::get<std::optional<PracticeSettings>>(practice);

@@ -14,20 +14,20 @@
 namespace lesson {
 
 struct RunOptions {
-    RecordSettings record;
+    record::RecordSettings record;
     // The practice set to run instead of the lesson, when asked.
     std::optional<PracticeSettings> practice;
     // The check-up instead of the lesson.
     bool check_up = false;
     // The summary or the report to make instead of running anything, when asked.
-    RecordReading reading;
+    record::RecordReading reading;
 };
 
 // What the options given ask for, or an error that names the bad value. `screen_option` is the
 // program's own option that picks a screen of the lesson, which a practice set and the check-up
 // exclude; a practice set without --seed is `default_seed`.
 std::variant<RunOptions, std::string> run_options(const CommandLine& given,
-                                                  const RecordDefaults& defaults,
+                                                  const record::RecordDefaults& defaults,
                                                   std::uint32_t default_seed,
                                                   std::string_view screen_option);
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-lesson::ClassFolderSetting setting_of(const std::string& text) {
+record::ClassFolderSetting setting_of(const std::string& text) {
     std::istringstream settings(text);
-    return lesson::class_folder_setting(settings);
+    return record::class_folder_setting(settings);
 }
 
 [[noreturn]] void fail(const std::string& what) {
@@ -25,7 +25,7 @@ lesson::ClassFolderSetting setting_of(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const lesson::ClassFolderSetting read = setting_of(text);
+    const record::ClassFolderSetting read = setting_of(text);
     if (!read.folder.empty() && (read.folder[0] != '/' || read.folder.find('\n') != std::string::npos))
         fail("a class folder read as '" + read.folder + "'");
     for (const std::string& ignored : read.ignored)

@@ -25,21 +25,21 @@ namespace {
 
 template <typename Row>
 void check_written_again(const Row& row) {
-    const std::string line = lesson::row_line(row);
+    const std::string line = record::row_line(row);
     if (!line.ends_with("\r\n")) fail("a row written without its CR LF", line);
-    const lesson::ReadRow again = lesson::read_row(std::string_view(line).substr(0, line.size() - 2));
+    const record::ReadRow again = record::read_row(std::string_view(line).substr(0, line.size() - 2));
     const Row* same = std::get_if<Row>(&again);
     if (!same) {
-        const auto* damaged = std::get_if<lesson::DamagedRow>(&again);
+        const auto* damaged = std::get_if<record::DamagedRow>(&again);
         fail("a row written does not read again", line + (damaged ? " (" + damaged->why + ")" : ""));
     }
-    if (lesson::row_line(*same) != line) fail("a row read again is another", line + lesson::row_line(*same));
+    if (record::row_line(*same) != line) fail("a row read again is another", line + record::row_line(*same));
 }
 
 void check_row(std::string_view line) {
-    const lesson::ReadRow row = lesson::read_row(line);
-    if (const auto* question = std::get_if<lesson::QuestionRow>(&row)) check_written_again(*question);
-    if (const auto* end = std::get_if<lesson::EndRow>(&row)) check_written_again(*end);
+    const record::ReadRow row = record::read_row(line);
+    if (const auto* question = std::get_if<record::QuestionRow>(&row)) check_written_again(*question);
+    if (const auto* end = std::get_if<record::EndRow>(&row)) check_written_again(*end);
 }
 
 void check_fields_round_trip(std::string_view text) {
@@ -52,10 +52,10 @@ void check_fields_round_trip(std::string_view text) {
         if (nul == std::string_view::npos) break;
         from = nul + 1;
     }
-    const std::string line = lesson::csv_line(fields);
+    const std::string line = record::csv_line(fields);
     std::vector<std::string_view> read;
     std::string unescaped;
-    if (!lesson::split_csv_fields(std::string_view(line).substr(0, line.size() - 2), read, unescaped))
+    if (!record::split_csv_fields(std::string_view(line).substr(0, line.size() - 2), read, unescaped))
         fail("a line written is not read as CSV", line);
     if (std::vector<std::string>(read.begin(), read.end()) != fields)
         fail("fields read back are not those written", line);
@@ -66,13 +66,13 @@ void check_fields_round_trip(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    lesson::ResultsReport report;
+    record::ResultsReport report;
     std::istringstream file{std::string(text)};
     report.runs().read(file, "results.csv", [](const std::string& note) {
         if (!note.starts_with("results.csv: line ")) fail("a note that names no line", note);
     });
     std::ostringstream summary, html;
-    lesson::write_results_summary(report.runs(), summary);
+    record::write_results_summary(report.runs(), summary);
     report.write(html);
 
     for (std::size_t from = 0; from < text.size();) {

@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
         return *status;
     }
     const auto& chosen = std::get<lesson::LessonOptions>(options);
-    if (chosen.run.reading.kind != lesson::RecordReading::Kind::none) {
+    if (chosen.run.reading.kind != record::RecordReading::Kind::none) {
         platform::release_leave_signals();
-        return lesson::run_record_reading(chosen.run.reading);
+        return record::run_record_reading(chosen.run.reading);
     }
 
     switch (platform::claim_the_lesson()) {
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
          chosen.whole_scaling_only ? platform::Scaling::whole : platform::Scaling::sharp,
          window_icons()});
     toolkit::use_backend(&window);
-    const lesson::SystemClock clock;
-    return lesson::run_recorded(chosen.run.record, window, clock,
+    const record::SystemClock clock;
+    return record::run_recorded(chosen.run.record, window, clock,
                                 [&chosen] {
                                     if (chosen.run.practice)
                                         lesson::run_practice(*chosen.run.practice);

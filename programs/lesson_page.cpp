@@ -24,21 +24,21 @@ int main() {
     platform::PageProgress progress(lesson_run ? &lesson::resume_text : nullptr);
     toolkit::use_backend(&page);
     // The pupil's name by the desktop's rules.
-    const platform::PageStart start = platform::await_page_start(lesson::pupil_name_problem);
+    const platform::PageStart start = platform::await_page_start(record::pupil_name_problem);
     const auto resume = lesson_run ? lesson::resume_point(start.resume) : std::nullopt;
     if (resume) lesson::count_on_from(*resume);
-    const lesson::RecordSettings record{
-        .path = platform::open_page_record(lesson::header_line(), lesson::results_format),
+    const record::RecordSettings record{
+        .path = platform::open_page_record(record::header_line(), record::results_format),
         .pupil = start.pupil};
-    const lesson::SystemClock system_clock;
-    const lesson::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
-    const bool clock_fixed = lesson::is_start_time(start.clock);
+    const record::SystemClock system_clock;
+    const record::FixedClock fixed_clock(start.clock, [&page] { return page.waited_ms(); });
+    const bool clock_fixed = record::is_start_time(start.clock);
     toolkit::add_progress_listener(&narration);
     toolkit::add_progress_listener(&progress);
     toolkit::set_event_log(&narration);
-    const int status = lesson::run_recorded(
+    const int status = record::run_recorded(
         record, page,
-        clock_fixed ? static_cast<const lesson::RunClock&>(fixed_clock) : system_clock,
+        clock_fixed ? static_cast<const record::RunClock&>(fixed_clock) : system_clock,
         [&practice_seed, check_up, &resume] {
             if (practice_seed)
                 lesson::run_practice({.seed = *practice_seed});

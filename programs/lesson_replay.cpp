@@ -25,12 +25,12 @@ int replay(const lesson::ReplayOptions& chosen) {
     toolkit::use_backend(&backend);
     toolkit::set_event_log(&recorder);
     // With --clock the record's times are fixed: the start given, the length the virtual waits.
-    const lesson::SystemClock system_clock;
-    const lesson::FixedClock fixed_clock(chosen.clock, [&backend] { return backend.waited_ms(); });
-    const lesson::RunClock& clock =
-        chosen.clock.empty() ? static_cast<const lesson::RunClock&>(system_clock) : fixed_clock;
+    const record::SystemClock system_clock;
+    const record::FixedClock fixed_clock(chosen.clock, [&backend] { return backend.waited_ms(); });
+    const record::RunClock& clock =
+        chosen.clock.empty() ? static_cast<const record::RunClock&>(system_clock) : fixed_clock;
     // One screen starts from the program's own fresh state: this process runs nothing else.
-    const int status = lesson::run_recorded(chosen.run.record, backend, clock, [&chosen] {
+    const int status = record::run_recorded(chosen.run.record, backend, clock, [&chosen] {
         if (chosen.run.practice)
             lesson::run_practice(*chosen.run.practice);
         else if (chosen.run.check_up)
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
     const auto options = lesson::read_replay_options(argc, argv);
     if (const int* status = std::get_if<int>(&options)) return *status;
     const auto& chosen = std::get<lesson::ReplayOptions>(options);
-    if (chosen.run.reading.kind != lesson::RecordReading::Kind::none)
-        return lesson::run_record_reading(chosen.run.reading);
+    if (chosen.run.reading.kind != record::RecordReading::Kind::none)
+        return record::run_record_reading(chosen.run.reading);
     try {
         return replay(chosen);
     } catch (const tools::OutputFailure& failure) {

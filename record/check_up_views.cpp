@@ -7,7 +7,7 @@
 
 #include "checkup/skill_model.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -149,4 +149,4 @@ void write_class_check_ups(const std::vector<PupilRuns>& pupils, std::ostream& h
     html << "</tbody>\n</table>\n</section>\n";
 }
 
-}  // namespace lesson
+}  // namespace record

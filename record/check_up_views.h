@@ -9,7 +9,7 @@
 
 #include "record/record_runs.h"
 
-namespace lesson {
+namespace record {
 
 // The check-ups of one pupil under `title`, and their skills: nothing when there are none.
 void write_check_up_summary(const std::vector<const RecordedRun*>& check_ups,
@@ -20,4 +20,4 @@ void write_pupil_check_ups(const std::vector<const RecordedRun*>& check_ups, std
 // The class's section of the report.
 void write_class_check_ups(const std::vector<PupilRuns>& pupils, std::ostream& html);
 
-}  // namespace lesson
+}  // namespace record

@@ -10,7 +10,7 @@
 
 #include "record/technician_note.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::string class_file(const std::string& folder) {
     return folder + "/" + login + ".csv";
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lesson {
+namespace record {
 
 // The machine's settings file; a line "class-folder = /srv/class" in it sets the folder.
 constexpr const char* settings_path = "/etc/fractions-lesson/settings";
@@ -32,4 +32,4 @@ std::string class_folder();
 // unique, so that two pupils never share one; empty when the login name cannot name a file.
 std::string class_file(const std::string& folder);
 
-}  // namespace lesson
+}  // namespace record

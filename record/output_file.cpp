@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string write_output_file(const std::string& path, std::string_view text) {
     return write_replacing(path, text);
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace lesson {
+namespace record {
 
 // Writes `text` to `path`, or says why not (the error's words). A plain file, or a name that
 // is free, is made whole under a new name of its own beside it (mode 0600, never through a
@@ -15,4 +15,4 @@ namespace lesson {
 // user meant the report to go. A link of another account's is refused.
 std::string write_output_file(const std::string& path, std::string_view text);
 
-}  // namespace lesson
+}  // namespace record

@@ -5,7 +5,7 @@
 
 #include "record/results_rows.h"
 
-namespace lesson {
+namespace record {
 
 std::string pupil_from_account(const std::string& gecos, const std::string& login) {
     // "Ann Lee,Room 3,," : the full name, then the room and the telephones.
@@ -22,4 +22,4 @@ std::string account_pupil_name() {
                               account->pw_name ? account->pw_name : "");
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -2,7 +2,7 @@
 // The pupil's name when none is given: the account's, as the desktop shows it.
 #include <string>
 
-namespace lesson {
+namespace record {
 
 // The name the account's full name (the first field of its GECOS text) gives, or its login
 // name when that is no pupil's name (empty, too long, invisible), or empty when neither is.
@@ -11,4 +11,4 @@ std::string pupil_from_account(const std::string& gecos, const std::string& logi
 // pupil_from_account for the account this program runs as.
 std::string account_pupil_name();
 
-}  // namespace lesson
+}  // namespace record

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -109,4 +109,4 @@ OpenedFile open_to_append(const std::string& path, RecordPlace place) {
     return fd < 0 ? failed_with(errno) : OpenedFile{fd, {}};
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -5,7 +5,7 @@
 // have put something in its place.
 #include <string>
 
-namespace lesson {
+namespace record {
 
 enum class RecordPlace {
     own,           // a file of the pupil's own: made with mode 0600
@@ -21,4 +21,4 @@ struct OpenedFile {
 // lesson up), making it when missing.
 OpenedFile open_to_append(const std::string& path, RecordPlace place);
 
-}  // namespace lesson
+}  // namespace record

@@ -3,7 +3,7 @@
 #include "record/results_report.h"
 #include "record/results_summary.h"
 
-namespace lesson {
+namespace record {
 
 int run_record_reading(const RecordReading& reading) {
     if (reading.kind == RecordReading::Kind::report)
@@ -11,4 +11,4 @@ int run_record_reading(const RecordReading& reading) {
     return print_results_summary(reading.paths);
 }
 
-}  // namespace lesson
+}  // namespace record

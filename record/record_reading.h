@@ -5,7 +5,7 @@
 #include <vector>
 
 
-namespace lesson {
+namespace record {
 
 struct RecordReading {
     enum class Kind { none, summary, report };
@@ -18,4 +18,4 @@ struct RecordReading {
 // program's exit status.
 int run_record_reading(const RecordReading& reading);
 
-}  // namespace lesson
+}  // namespace record

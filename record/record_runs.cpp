@@ -16,7 +16,7 @@
 #include "toolkit/printable_text.h"
 #include "toolkit/program_name.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -369,4 +369,4 @@ bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs) 
     return all_read;
 }
 
-}  // namespace lesson
+}  // namespace record

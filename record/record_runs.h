@@ -15,7 +15,7 @@
 
 #include "record/results_rows.h"
 
-namespace lesson {
+namespace record {
 
 // What a run's end row says, without what every row of the run repeats.
 struct RunEnd {
@@ -164,4 +164,4 @@ bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs);
 // `all_read`.
 int reading_status(bool all_read);
 
-}  // namespace lesson
+}  // namespace record

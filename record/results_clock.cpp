@@ -4,7 +4,7 @@
 #include <ctime>
 #include <random>
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool is_start_time(std::string_view text) {
            number(11) <= 23 && number(14) <= 59 && number(17) <= 60 && offset_in_range;
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace lesson {
+namespace record {
 
 class RunClock {
 public:
@@ -57,4 +57,4 @@ private:
 // its range.
 bool is_start_time(std::string_view text);
 
-}  // namespace lesson
+}  // namespace record

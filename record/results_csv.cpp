@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool split_csv_fields(std::string_view line, std::vector<std::string_view>& fiel
     }
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lesson {
+namespace record {
 
 // One line, with its CR LF.
 std::string csv_line(const std::vector<std::string>& fields);
@@ -20,4 +20,4 @@ std::string csv_line(const std::vector<std::string>& fields);
 bool split_csv_fields(std::string_view line, std::vector<std::string_view>& fields,
                       std::string& unescaped);
 
-}  // namespace lesson
+}  // namespace record

@@ -11,7 +11,7 @@
 #include "toolkit/printable_text.h"
 #include "record/technician_note.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -133,4 +133,4 @@ bool AppendOnlyFile::give_up(const Trouble& trouble) {
     return true;
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -9,7 +9,7 @@
 
 #include "record/record_opening.h"
 
-namespace lesson {
+namespace record {
 
 class AppendOnlyFile {
 public:
@@ -50,4 +50,4 @@ private:
     bool starts_mid_line_ = false;
 };
 
-}  // namespace lesson
+}  // namespace record

@@ -3,7 +3,7 @@
 #include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -107,4 +107,4 @@ void ResultsRecord::finish(int status, toolkit::Leaving leaving) {
     file_.flush_to_disk();
 }
 
-}  // namespace lesson
+}  // namespace record

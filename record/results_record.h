@@ -15,7 +15,7 @@
 #include "toolkit/lesson_progress.h"
 #include "tutor/question_slips.h"
 
-namespace lesson {
+namespace record {
 
 class ResultsRecord : public toolkit::ProgressListener {
 public:
@@ -61,4 +61,4 @@ private:
     std::vector<SecondTry> second_tries_;
 };
 
-}  // namespace lesson
+}  // namespace record

@@ -16,7 +16,7 @@
 #include "toolkit/program_name.h"
 #include "tutor/slip_rules.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -384,4 +384,4 @@ int write_results_report(const std::vector<std::string>& paths, const std::strin
     return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -15,7 +15,7 @@
 #include "record/record_runs.h"
 #include "record/results_rows.h"
 
-namespace lesson {
+namespace record {
 
 class ResultsReport {
 public:
@@ -54,4 +54,4 @@ private:
 // be written.
 int write_results_report(const std::vector<std::string>& paths, const std::string& output);
 
-}  // namespace lesson
+}  // namespace record

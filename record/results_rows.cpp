@@ -12,7 +12,7 @@
 #include "toolkit/marks.h"
 #include "toolkit/utf8_text.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -538,4 +538,4 @@ ReadRow read_row(std::string_view line) {
     return row;
 }
 
-}  // namespace lesson
+}  // namespace record

@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace lesson {
+namespace record {
 
 // Format 2 added `run`, `problem` and `seed` after format 1's columns; format 3 the named
 // slips and second tries of question rows, and a practice set's diagnosis, denominators and
@@ -105,4 +105,4 @@ void read_row(std::string_view line, ReadRow& row);
 // The run a row belongs to: its `run` column, or for a format 1 row its start and pupil.
 std::string run_key(const std::string& started, const std::string& pupil, const std::string& run);
 
-}  // namespace lesson
+}  // namespace record

@@ -13,7 +13,7 @@
 #include "record/results_rows.h"
 #include "toolkit/program_end.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -64,4 +64,4 @@ int run_recorded(const RecordSettings& settings, toolkit::Backend& backend, cons
     return status;
 }
 
-}  // namespace lesson
+}  // namespace record

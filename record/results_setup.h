@@ -11,7 +11,7 @@
 #include "record/results_clock.h"
 #include "toolkit/backend.h"
 
-namespace lesson {
+namespace record {
 
 // $XDG_DATA_HOME/fractions-lesson/results.csv, or under ~/.local/share when that is unset;
 // empty when there is no home folder either.
@@ -38,4 +38,4 @@ struct RecordDefaults {
 int run_recorded(const RecordSettings& settings, toolkit::Backend& backend, const RunClock& clock,
                  const std::function<void()>& lesson);
 
-}  // namespace lesson
+}  // namespace record

@@ -4,7 +4,7 @@
 
 #include "record/check_up_views.h"
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -77,4 +77,4 @@ int print_results_summary(const std::vector<std::string>& paths) {
     return reading_status(all_read);
 }
 
-}  // namespace lesson
+}  // namespace record

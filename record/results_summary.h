@@ -8,7 +8,7 @@
 
 #include "record/record_runs.h"
 
-namespace lesson {
+namespace record {
 
 void write_results_summary(const RecordRuns& runs, std::ostream& table);
 
@@ -22,4 +22,4 @@ void write_results_summary(std::istream& file, const std::string& name, std::ost
 // same), or output_failure_status when standard output cannot be written.
 int print_results_summary(const std::vector<std::string>& paths);
 
-}  // namespace lesson
+}  // namespace record

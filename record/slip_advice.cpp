@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace lesson {
+namespace record {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string_view teach_again(std::string_view name) {
                                      : "Go through the working of a borrowing subtraction again, step by step.";
 }
 
-}  // namespace lesson
+}  // namespace record

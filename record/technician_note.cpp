@@ -4,7 +4,7 @@
 
 #include "toolkit/program_name.h"
 
-namespace lesson {
+namespace record {
 
 void tell_technician(const std::string& message) {
     toolkit::report_problem(message);
@@ -15,4 +15,4 @@ void tell_technician(const std::string& message) {
     ::closelog();
 }
 
-}  // namespace lesson
+}  // namespace record

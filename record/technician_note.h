@@ -3,11 +3,11 @@
 // the settings that is ignored.
 #include <string>
 
-namespace lesson {
+namespace record {
 
 // "PROGRAM: MESSAGE" on standard error (toolkit::report_problem), which a pupil in a window
 // never sees, and MESSAGE in the system log under the program's name, where the technician
 // finds it.
 void tell_technician(const std::string& message);
 
-}  // namespace lesson
+}  // namespace record

@@ -74,11 +74,11 @@ TEST(CheckUpRun, each_item_is_a_row_and_the_end_row_holds_the_models_skills_for_
     int right = 0;
     for (int item = 0; item < 20; ++item) {
         SCOPED_TRACE(item + 1);
-        const auto row = lesson::read_row(checked.lines[1 + item]);
-        ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(row)) << checked.lines[1 + item];
-        const auto& question = std::get<lesson::QuestionRow>(row);
+        const auto row = record::read_row(checked.lines[1 + item]);
+        ASSERT_TRUE(std::holds_alternative<record::QuestionRow>(row)) << checked.lines[1 + item];
+        const auto& question = std::get<record::QuestionRow>(row);
         const auto& expected = checkup::check_up_items()[item];
-        EXPECT_EQ(question.kind, lesson::RowKind::check_up);
+        EXPECT_EQ(question.kind, record::RowKind::check_up);
         EXPECT_EQ(question.question, item + 1);
         EXPECT_EQ(question.problem, expected.minuend + " - " + expected.subtrahend);
         ASSERT_TRUE(question.stages[0]);
@@ -88,10 +88,10 @@ TEST(CheckUpRun, each_item_is_a_row_and_the_end_row_holds_the_models_skills_for_
         EXPECT_EQ(question.counted_correct, marks[item]);
         right += marks[item];
     }
-    const auto end = lesson::read_row(checked.lines.back());
-    ASSERT_TRUE(std::holds_alternative<lesson::EndRow>(end)) << checked.lines.back();
-    const auto& finished = std::get<lesson::EndRow>(end);
-    EXPECT_EQ(finished.how, lesson::HowEnded::finished);
+    const auto end = record::read_row(checked.lines.back());
+    ASSERT_TRUE(std::holds_alternative<record::EndRow>(end)) << checked.lines.back();
+    const auto& finished = std::get<record::EndRow>(end);
+    EXPECT_EQ(finished.how, record::HowEnded::finished);
     EXPECT_EQ(finished.tried, 20);
     EXPECT_EQ(finished.correct, right);
 
@@ -111,11 +111,11 @@ TEST(CheckUpRun, a_check_up_left_halfway_keeps_its_rows_and_has_no_skills) {
     const auto left = run_check_up(keys + "\x1b");
     EXPECT_EQ(left.run.status, 1);
     ASSERT_EQ(left.lines.size(), 1u + 3u + 1u);
-    const auto end = lesson::read_row(left.lines.back());
-    ASSERT_TRUE(std::holds_alternative<lesson::EndRow>(end)) << left.lines.back();
-    EXPECT_EQ(std::get<lesson::EndRow>(end).how, lesson::HowEnded::escape);
-    EXPECT_EQ(std::get<lesson::EndRow>(end).screen, "ask_check_up_item");
-    EXPECT_TRUE(std::get<lesson::EndRow>(end).skills.empty());
+    const auto end = record::read_row(left.lines.back());
+    ASSERT_TRUE(std::holds_alternative<record::EndRow>(end)) << left.lines.back();
+    EXPECT_EQ(std::get<record::EndRow>(end).how, record::HowEnded::escape);
+    EXPECT_EQ(std::get<record::EndRow>(end).screen, "ask_check_up_item");
+    EXPECT_TRUE(std::get<record::EndRow>(end).skills.empty());
 }
 
 TEST(CheckUpRun, goes_with_neither_a_practice_set_nor_a_chosen_screen) {

@@ -16,32 +16,32 @@ namespace {
 // (none: left before its end).
 std::string check_up(const std::string& pupil, const std::string& started, const std::string& run,
                      std::vector<double> skills) {
-    lesson::QuestionRow item;
+    record::QuestionRow item;
     item.started = started;
     item.pupil = pupil;
     item.run = run;
-    item.kind = lesson::RowKind::check_up;
+    item.kind = record::RowKind::check_up;
     item.question = 1;
     item.problem = "5/3 - 3/4";
-    item.stages[0] = lesson::Stage{"11/12", true};
+    item.stages[0] = record::Stage{"11/12", true};
     item.counted_correct = true;
-    lesson::EndRow end;
+    record::EndRow end;
     end.started = started;
     end.pupil = pupil;
     end.run = run;
-    end.how = skills.empty() ? lesson::HowEnded::escape : lesson::HowEnded::finished;
+    end.how = skills.empty() ? record::HowEnded::escape : record::HowEnded::finished;
     end.screen = skills.empty() ? "ask_check_up_item" : "show_check_up_end";
     end.tried = skills.empty() ? 1 : 20;
     end.correct = skills.empty() ? 1 : 12;
     end.skills = std::move(skills);
-    return lesson::row_line(item) + lesson::row_line(end);
+    return record::row_line(item) + record::row_line(end);
 }
 
 const std::vector<double> before = {0.95, 0.9, 0.5, 0.1, 0.05, 0.85, 0.99, 0.15};
 const std::vector<double> after = {0.99, 0.95, 0.85, 0.9, 0.81, 0.9, 1.0, 0.5};
 
 std::string two_check_ups_and_one_left() {
-    return lesson::header_line() +
+    return record::header_line() +
            check_up("Ann", "2026-12-22T09:00:00+01:00", std::string(32, 'a'), before) +
            check_up("Ann", "2026-12-22T10:00:00+01:00", std::string(32, 'b'), {}) +
            check_up("Ann", "2026-12-23T09:00:00+01:00", std::string(32, 'c'), after);
@@ -53,7 +53,7 @@ TEST(CheckUpSummary, lists_the_check_ups_apart_with_the_first_skills_beside_the_
     std::istringstream file(two_check_ups_and_one_left());
     std::ostringstream table;
     std::string notes;
-    lesson::write_results_summary(file, "results.csv", table,
+    record::write_results_summary(file, "results.csv", table,
                                   [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_EQ(notes, "");
     EXPECT_EQ(table.str(),
@@ -74,7 +74,7 @@ TEST(CheckUpSummary, lists_the_check_ups_apart_with_the_first_skills_beside_the_
 }
 
 TEST(CheckUpReport, shows_each_pupils_skills_and_the_classs_shares_at_the_first_and_last) {
-    lesson::ResultsReport report;
+    record::ResultsReport report;
     std::istringstream file(two_check_ups_and_one_left() +
                             check_up("Ben", "2026-12-22T09:30:00+01:00", std::string(32, 'd'), after));
     std::ostringstream html;

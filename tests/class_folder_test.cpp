@@ -38,14 +38,14 @@ struct Kept {
 };
 
 // A run of no questions recorded by `settings`, with what it said on standard error.
-Kept run_with(const lesson::RecordSettings& settings) {
+Kept run_with(const record::RecordSettings& settings) {
     std::istringstream no_keys;
     platform::HeadlessBackend backend(no_keys);
-    const lesson::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
+    const record::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
     // Its warnings name the program as the lesson's would.
     toolkit::set_program_name("lesson");
     testing::internal::CaptureStderr();
-    const int status = lesson::run_recorded(settings, backend, clock, [] {});
+    const int status = record::run_recorded(settings, backend, clock, [] {});
     return {status, testing::internal::GetCapturedStderr()};
 }
 
@@ -97,7 +97,7 @@ TEST(ClassFolder, is_set_by_a_line_of_the_settings_file_and_each_line_ignored_sa
     for (const auto& [text, folder, ignored] : cases) {
         SCOPED_TRACE(text);
         std::istringstream settings(text);
-        const lesson::ClassFolderSetting setting = lesson::class_folder_setting(settings);
+        const record::ClassFolderSetting setting = record::class_folder_setting(settings);
         EXPECT_EQ(setting.folder, folder);
         EXPECT_EQ(setting.ignored, ignored);
     }
@@ -109,7 +109,7 @@ TEST(ClassFolder, the_packages_settings_example_takes_one_edited_line) {
     const std::string example = file_text(LESSON_SOURCE_DIR "/packaging/settings");
     ASSERT_FALSE(example.empty());
     std::istringstream as_shipped(example);
-    const lesson::ClassFolderSetting shipped = lesson::class_folder_setting(as_shipped);
+    const record::ClassFolderSetting shipped = record::class_folder_setting(as_shipped);
     EXPECT_EQ(shipped.folder, "");
     EXPECT_EQ(shipped.ignored, std::vector<std::string>{});
     std::string edited = example;
@@ -117,7 +117,7 @@ TEST(ClassFolder, the_packages_settings_example_takes_one_edited_line) {
     ASSERT_NE(line, std::string::npos);
     edited.erase(line, 1);
     std::istringstream as_edited(edited);
-    const lesson::ClassFolderSetting set = lesson::class_folder_setting(as_edited);
+    const record::ClassFolderSetting set = record::class_folder_setting(as_edited);
     EXPECT_EQ(set.folder, "/srv/fractions-lesson/class");
     EXPECT_EQ(set.ignored, std::vector<std::string>{});
 }
@@ -138,24 +138,24 @@ TEST(PupilAccount, the_full_name_else_the_login_name) {
     };
     for (const auto& [gecos, login, pupil] : cases) {
         SCOPED_TRACE(gecos);
-        EXPECT_EQ(lesson::pupil_from_account(gecos, login), pupil);
+        EXPECT_EQ(record::pupil_from_account(gecos, login), pupil);
     }
 }
 
 TEST(ClassFolder, without_results_the_record_goes_to_the_pupils_file_in_it) {
     TempFolder folder;
-    const lesson::RecordDefaults defaults{(folder.path / "own.csv").string(), "Ann",
+    const record::RecordDefaults defaults{(folder.path / "own.csv").string(), "Ann",
                                           (folder.path / "class").string()};
     struct Case {
         std::vector<std::string_view> arguments;
         std::string path;
-        lesson::RecordPlace place;
+        record::RecordPlace place;
     };
     const std::string in_class = (folder.path / "class" / "x.csv").string();
     const Case cases[] = {
-        {{}, lesson::class_file(defaults.class_folder), lesson::RecordPlace::class_folder},
-        {{"--results", "/tmp/r.csv"}, "/tmp/r.csv", lesson::RecordPlace::own},
-        {{"--results", in_class}, in_class, lesson::RecordPlace::class_folder},
+        {{}, record::class_file(defaults.class_folder), record::RecordPlace::class_folder},
+        {{"--results", "/tmp/r.csv"}, "/tmp/r.csv", record::RecordPlace::own},
+        {{"--results", in_class}, in_class, record::RecordPlace::class_folder},
     };
     const lesson::ProgramSpec program{"test", "", "", std::span<const lesson::OptionSpec>(
                                                           &lesson::results_option, 1)};
@@ -163,18 +163,18 @@ TEST(ClassFolder, without_results_the_record_goes_to_the_pupils_file_in_it) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         const auto given = lesson::parse_command_line(program, arguments);
         ASSERT_EQ(given.error, "");
-        const auto settings = std::get<lesson::RecordSettings>(lesson::record_settings(given.options, defaults));
+        const auto settings = std::get<record::RecordSettings>(lesson::record_settings(given.options, defaults));
         EXPECT_EQ(settings.path, path);
         EXPECT_EQ(settings.place, place);
         EXPECT_EQ(settings.pupil, "Ann");
         EXPECT_EQ(settings.fallback, defaults.path);
     }
     // The replay tool keeps no record unasked, class folder or not.
-    const lesson::RecordDefaults replay_defaults{"", "", defaults.class_folder};
+    const record::RecordDefaults replay_defaults{"", "", defaults.class_folder};
     const auto none = lesson::parse_command_line(program, {});
-    EXPECT_EQ(std::get<lesson::RecordSettings>(lesson::record_settings(none.options, replay_defaults)).path, "");
-    EXPECT_TRUE(lesson::class_file("/srv/class").starts_with("/srv/class/"));
-    EXPECT_TRUE(lesson::class_file("/srv/class").ends_with(".csv"));
+    EXPECT_EQ(std::get<record::RecordSettings>(lesson::record_settings(none.options, replay_defaults)).path, "");
+    EXPECT_TRUE(record::class_file("/srv/class").starts_with("/srv/class/"));
+    EXPECT_TRUE(record::class_file("/srv/class").ends_with(".csv"));
 }
 
 TEST(ClassFolder, a_pupils_file_is_read_by_the_folders_group_and_written_by_its_owner_alone) {
@@ -183,17 +183,17 @@ TEST(ClassFolder, a_pupils_file_is_read_by_the_folders_group_and_written_by_its_
     const fs::path class_folder = make_class_folder(folder.path);
     ::umask(077);  // a pupil's strict umask must not keep the teachers out
     const fs::path file = class_folder / "ann.csv";
-    const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder,
+    const Kept kept = run_with({file.string(), "Ann", record::RecordPlace::class_folder,
                                 (folder.path / "own.csv").string()});
     ::umask(022);
     EXPECT_EQ(kept.warnings, "");
-    EXPECT_EQ(file_text(file), lesson::header_line() + end_row);
+    EXPECT_EQ(file_text(file), record::header_line() + end_row);
     const struct stat made = status_of(file);
     EXPECT_EQ(made.st_mode & 07777, 0640u);
     EXPECT_EQ(made.st_gid, status_of(class_folder).st_gid);
     // The next run appends to the same file.
-    run_with({file.string(), "Ann", lesson::RecordPlace::class_folder, (folder.path / "own.csv").string()});
-    EXPECT_EQ(file_text(file), lesson::header_line() + end_row + end_row);
+    run_with({file.string(), "Ann", record::RecordPlace::class_folder, (folder.path / "own.csv").string()});
+    EXPECT_EQ(file_text(file), record::header_line() + end_row + end_row);
     EXPECT_FALSE(fs::exists(folder.path / "own.csv"));
 }
 
@@ -251,11 +251,11 @@ TEST(ClassFolder, what_another_could_have_put_there_or_could_read_is_refused_and
         std::ofstream(folder.path / "target") << "another's\r\n";
         const fs::path file = plant(make_class_folder(folder.path, folder_mode));
         const fs::path own = folder.path / "own.csv";
-        const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder, own.string()});
+        const Kept kept = run_with({file.string(), "Ann", record::RecordPlace::class_folder, own.string()});
         EXPECT_EQ(kept.status, 0);
         EXPECT_EQ(kept.warnings, "lesson: cannot open the results file " + file.string() + " (" + why +
                                      "); the results go to " + own.string() + " instead\n");
-        EXPECT_EQ(file_text(own), lesson::header_line() + end_row);
+        EXPECT_EQ(file_text(own), record::header_line() + end_row);
         EXPECT_EQ(file_text(folder.path / "target"), "another's\r\n");
         EXPECT_EQ(status_of(own).st_mode & 0777, 0600u);
     }
@@ -269,16 +269,16 @@ TEST(ClassFolder, a_file_of_another_account_is_never_written) {
     std::ofstream(file) << "ben's\r\n";
     ASSERT_EQ(::chown(file.c_str(), nobody, nobodys_group), 0);
     const fs::path own = folder.path / "own.csv";
-    const Kept kept = run_with({file.string(), "Ann", lesson::RecordPlace::class_folder, own.string()});
+    const Kept kept = run_with({file.string(), "Ann", record::RecordPlace::class_folder, own.string()});
     EXPECT_NE(kept.warnings.find("(it belongs to another account)"), std::string::npos) << kept.warnings;
     EXPECT_EQ(file_text(file), "ben's\r\n");
-    EXPECT_EQ(file_text(own), lesson::header_line() + end_row);
+    EXPECT_EQ(file_text(own), record::header_line() + end_row);
 }
 
 TEST(ResultsFile, a_new_file_of_the_pupils_own_is_for_its_owner_alone) {
     TempFolder folder;
     const fs::path file = folder.path / "given.csv";
-    EXPECT_EQ(run_with({file.string(), "Ann", lesson::RecordPlace::own, ""}).warnings, "");
+    EXPECT_EQ(run_with({file.string(), "Ann", record::RecordPlace::own, ""}).warnings, "");
     EXPECT_EQ(status_of(file).st_mode & 0777, 0600u);
 }
 
@@ -286,9 +286,9 @@ TEST(ResultsFile, rows_that_cannot_be_written_go_to_the_fallback_and_it_says_so)
     TempFolder folder;
     const fs::path own = folder.path / "own.csv";
     // The header goes into /dev/full first, and fails there.
-    const Kept kept = run_with({"/dev/full", "Ann", lesson::RecordPlace::own, own.string()});
+    const Kept kept = run_with({"/dev/full", "Ann", record::RecordPlace::own, own.string()});
     EXPECT_EQ(kept.status, 0);
     EXPECT_EQ(kept.warnings, "lesson: cannot write to the results file /dev/full (No space left on "
                              "device); the results go to " + own.string() + " instead\n");
-    EXPECT_EQ(file_text(own), lesson::header_line() + end_row);
+    EXPECT_EQ(file_text(own), record::header_line() + end_row);
 }

@@ -238,26 +238,26 @@ TEST(PracticeReplay, a_seed_repeats_a_set_exactly_and_the_record_has_its_rows_an
 }
 
 TEST(PracticeRecord, each_kind_of_question_row_reads_back_as_its_kind) {
-    const std::pair<lesson::RowKind, const char*> kinds[] = {
-        {lesson::RowKind::practice, ",practice,3,"},
-        {lesson::RowKind::question, ",question,3,"},
-        {lesson::RowKind::check_up, ",check-up,3,"},
+    const std::pair<record::RowKind, const char*> kinds[] = {
+        {record::RowKind::practice, ",practice,3,"},
+        {record::RowKind::question, ",question,3,"},
+        {record::RowKind::check_up, ",check-up,3,"},
     };
     for (const auto& [kind, written] : kinds) {
-        lesson::QuestionRow row;
+        record::QuestionRow row;
         row.started = "2026-12-22T10:00:00+01:00";
         row.run = std::string(32, 'a');
         row.kind = kind;
         row.question = 3;
         row.problem = "6 2/5 - 2 3/5";
-        row.stages[0] = lesson::Stage{"8", false};
+        row.stages[0] = record::Stage{"8", false};
         row.counted_correct = false;
-        const std::string line = lesson::row_line(row);
+        const std::string line = record::row_line(row);
         EXPECT_NE(line.find(written), std::string::npos) << line;
-        const auto read = lesson::read_row(line.substr(0, line.size() - 2));
-        ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read)) << line;
-        EXPECT_EQ(std::get<lesson::QuestionRow>(read).kind, kind);
-        EXPECT_EQ(std::get<lesson::QuestionRow>(read).problem, "6 2/5 - 2 3/5");
+        const auto read = record::read_row(line.substr(0, line.size() - 2));
+        ASSERT_TRUE(std::holds_alternative<record::QuestionRow>(read)) << line;
+        EXPECT_EQ(std::get<record::QuestionRow>(read).kind, kind);
+        EXPECT_EQ(std::get<record::QuestionRow>(read).problem, "6 2/5 - 2 3/5");
     }
 }
 

@@ -26,12 +26,12 @@ using testing_support::TempFolder;
 
 // A record of Ann's one finished run.
 std::string anns_record() {
-    lesson::EndRow row;
+    record::EndRow row;
     row.started = "2026-12-22T09:00:00+01:00";
     row.pupil = "Ann";
     row.run = "r1";
     row.screen = "show_score";
-    return lesson::header_line() + lesson::row_line(row);
+    return record::header_line() + record::row_line(row);
 }
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }

@@ -28,28 +28,28 @@ using testing_support::TempFolder;
 // A question row of run `run`, its stages' answers given with whether each was right.
 std::string question_line(const std::string& run, const std::string& pupil, int question,
                           std::vector<std::pair<std::string, bool>> stages, bool practice = false,
-                          std::vector<lesson::Slip> slips = {}) {
-    lesson::QuestionRow row;
+                          std::vector<record::Slip> slips = {}) {
+    record::QuestionRow row;
     row.started = "2026-12-22T09:00:00+01:00";
     row.pupil = pupil;
     row.run = run;
     row.question = question;
     row.problem = "6 2/5 - 2 3/5";
-    row.kind = practice ? lesson::RowKind::practice : lesson::RowKind::question;
+    row.kind = practice ? record::RowKind::practice : record::RowKind::question;
     bool all_right = true;
     for (std::size_t i = 0; i < stages.size(); ++i) {
-        row.stages[i] = lesson::Stage{stages[i].first, stages[i].second};
+        row.stages[i] = record::Stage{stages[i].first, stages[i].second};
         all_right = all_right && stages[i].second;
     }
     row.counted_correct = all_right;
     row.slips = std::move(slips);
-    return lesson::row_line(row);
+    return record::row_line(row);
 }
 
 std::string end_line(const std::string& run, const std::string& pupil, int tried, int correct,
                      std::optional<std::uint32_t> seed = std::nullopt,
                      std::vector<std::string> diagnosed = {}) {
-    lesson::EndRow row;
+    record::EndRow row;
     row.started = "2026-12-22T09:00:00+01:00";
     row.pupil = pupil;
     row.run = run;
@@ -58,7 +58,7 @@ std::string end_line(const std::string& run, const std::string& pupil, int tried
     row.correct = correct;
     row.seed = seed;
     row.diagnosed = std::move(diagnosed);
-    return lesson::row_line(row);
+    return record::row_line(row);
 }
 
 struct Read {
@@ -67,7 +67,7 @@ struct Read {
 };
 
 Read summary_of(const std::vector<std::string>& files) {
-    lesson::RecordRuns runs;
+    record::RecordRuns runs;
     std::ostringstream table;
     std::string notes;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -75,12 +75,12 @@ Read summary_of(const std::vector<std::string>& files) {
         runs.read(file, "file" + std::to_string(i + 1),
                   [&notes](const std::string& note) { notes += note + "\n"; });
     }
-    lesson::write_results_summary(runs, table);
+    record::write_results_summary(runs, table);
     return {table.str(), notes};
 }
 
 std::string report_of(const std::vector<std::string>& files) {
-    lesson::ResultsReport report;
+    record::ResultsReport report;
     std::ostringstream html;
     for (const std::string& text : files) {
         std::istringstream file(text);
@@ -97,7 +97,7 @@ const std::string columns = "  date        time    correct  percent  how it ende
 TEST(RecordReading, a_byte_order_mark_lone_cr_line_ends_and_later_formats_read_without_a_note) {
     // As a spreadsheet saves the file: a BOM, lines ended by CR alone; then LF alone, and a
     // row of a later format that has one more column.
-    std::string header = lesson::header_line();
+    std::string header = record::header_line();
     header.resize(header.size() - 2);
     std::string question = question_line("r1", "Ann", 1, {{"7", true}, {"4/5", true}, {"3", true}});
     question.resize(question.size() - 2);
@@ -120,14 +120,14 @@ TEST(RecordReading, a_byte_order_mark_lone_cr_line_ends_and_later_formats_read_w
 
 // The file is read in pieces: a line, or its CR LF, may be cut between two of them.
 TEST(RecordReading, a_line_or_its_ending_cut_between_two_reads_is_read_once_whole) {
-    const std::string header = lesson::header_line();
+    const std::string header = record::header_line();
     const std::string question = question_line("r1", "Ann", 1, {{"7", true}});
     const std::string rest = question + "not a row\r\n" + end_line("r1", "Ann", 1, 1);
     for (const std::string ending : {"\r\n", "\r", "\n"}) {
         // The second line runs past the first piece; its ending starts at that piece's last
         // byte (a CR LF cut in two), at the next piece's first byte, or at its second.
-        for (const std::size_t ending_at : {lesson::RecordRuns::piece_size - 1, lesson::RecordRuns::piece_size,
-                                            lesson::RecordRuns::piece_size + 1}) {
+        for (const std::size_t ending_at : {record::RecordRuns::piece_size - 1, record::RecordRuns::piece_size,
+                                            record::RecordRuns::piece_size + 1}) {
             SCOPED_TRACE(testing::PrintToString(ending) + " at " + std::to_string(ending_at));
             const std::string padding = "padding" + std::string(ending_at - header.size() - 7, '.');
             const Read read = summary_of({header + padding + ending + rest});
@@ -139,7 +139,7 @@ TEST(RecordReading, a_line_or_its_ending_cut_between_two_reads_is_read_once_whol
 }
 
 TEST(RecordReading, a_line_longer_than_any_row_is_skipped_and_the_lines_around_it_are_read) {
-    const std::string start = lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}});
+    const std::string start = record::header_line() + question_line("r1", "Ann", 1, {{"7", true}});
     const std::string end = end_line("r1", "Ann", 1, 1);
     const std::string endless(200000, 'x');  // over several of the reader's pieces
     const std::pair<std::string, std::string> cases[] = {
@@ -160,13 +160,13 @@ TEST(RecordReading, a_line_longer_than_any_row_is_skipped_and_the_lines_around_i
 
 TEST(RecordReading, a_runs_line_in_the_summary_is_never_cut) {
     // A screen's name may be as long as its row: the line keeps all of it, and its line end.
-    lesson::EndRow row;
+    record::EndRow row;
     row.started = "2026-12-22T09:00:00+01:00";
     row.pupil = "Ann";
     row.run = "r1";
-    row.how = lesson::HowEnded::escape;
+    row.how = record::HowEnded::escape;
     row.screen = "ask_" + std::string(300, 'x');
-    const Read read = summary_of({lesson::header_line() + lesson::row_line(row)});
+    const Read read = summary_of({record::header_line() + record::row_line(row)});
     EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    0 of 0        -  left by ESC at the " +
                               std::string(300, 'x') + "\n");
 }
@@ -177,8 +177,8 @@ TEST(RecordReading, rows_seen_in_two_files_count_once) {
     const std::string q1 = question_line("r1", "Ann", 1, {{"7", true}});
     const std::string q2 = question_line("r1", "Ann", 2, {{"9", false}});
     const std::string q3 = question_line("r1", "Ann", 3, {{"17", true}});
-    const std::string desktop = lesson::header_line() + q1 + q2;
-    const std::string browser = lesson::header_line() + q1 + q2 + q3 + end_line("r1", "Ann", 3, 2) +
+    const std::string desktop = record::header_line() + q1 + q2;
+    const std::string browser = record::header_line() + q1 + q2 + q3 + end_line("r1", "Ann", 3, 2) +
                                 question_line("r2", "Ben", 1, {{"7", true}});
     const std::string twice = "Ann\n" + columns + "  2026-12-22  09:00    2 of 3      66%  finished\n" +
                               "\nBen\n" + columns +
@@ -191,7 +191,7 @@ TEST(RecordReading, rows_seen_in_two_files_count_once) {
 }
 
 TEST(RecordReading, practice_sets_are_shown_apart_from_lessons) {
-    const std::string file = lesson::header_line() +
+    const std::string file = record::header_line() +
                              question_line("lesson", "Ann", 1, {{"7", true}}) + end_line("lesson", "Ann", 1, 1) +
                              question_line("set", "Ann", 1, {{"5", false}}, true) +
                              // a set known only by its end row's seed
@@ -211,9 +211,9 @@ TEST(RecordReading, practice_sets_are_shown_apart_from_lessons) {
 // Ann slips by borrowing ten in a lesson and in two sets, the first of which diagnoses it;
 // the second diagnoses the borrowed whole not taken. Ben slips once and has nothing diagnosed.
 std::string slipping_pupils() {
-    using lesson::Slip;
+    using record::Slip;
     const Slip borrowed_ten{1, "borrowed-ten"}, whole_not_reduced{3, "whole-not-reduced"};
-    return lesson::header_line() +
+    return record::header_line() +
            question_line("lesson", "Ann", 1, {{"12", false}}, false, {borrowed_ten}) +
            end_line("lesson", "Ann", 1, 0) +
            question_line("set-1", "Ann", 1, {{"12", false}}, true, {borrowed_ten}) +
@@ -249,7 +249,7 @@ TEST(RecordReading, a_folder_gives_its_csv_files_by_name) {
     const std::string single = (folder.path / "notes.txt").string();
     // Each with whether it was found in a folder (true) or named (false).
     std::vector<std::pair<std::string, bool>> found;
-    for (const auto& [path, in_folder] : lesson::record_files({folder.path.string(), single, "missing.csv"}))
+    for (const auto& [path, in_folder] : record::record_files({folder.path.string(), single, "missing.csv"}))
         found.emplace_back(path, in_folder);
     EXPECT_EQ(found, (std::vector<std::pair<std::string, bool>>{{(folder.path / "ann.csv").string(), true},
                                                                 {(folder.path / "ben.csv").string(), true},
@@ -258,24 +258,24 @@ TEST(RecordReading, a_folder_gives_its_csv_files_by_name) {
 }
 
 TEST(RecordReading, a_start_with_no_display_is_no_run_of_the_pupils_and_is_counted_apart) {
-    lesson::EndRow no_display;
+    record::EndRow no_display;
     no_display.started = "2026-12-22T09:10:00+01:00";
     no_display.pupil = "Ann";
-    no_display.how = lesson::HowEnded::no_display;
+    no_display.how = record::HowEnded::no_display;
     const auto no_display_start = [&no_display](const std::string& run, const std::string& pupil) {
-        lesson::EndRow row = no_display;
+        record::EndRow row = no_display;
         row.run = run;
         row.pupil = pupil;
-        return lesson::row_line(row);
+        return record::row_line(row);
     };
-    const std::string with_a_run = lesson::header_line() + no_display_start("n1", "Ann") +
+    const std::string with_a_run = record::header_line() + no_display_start("n1", "Ann") +
                                    question_line("r1", "Ann", 1, {{"7", true}}) +
                                    end_line("r1", "Ann", 1, 1) + no_display_start("n2", "Ben");
     const Read read = summary_of({with_a_run});
     EXPECT_EQ(read.notes, "");
     EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n" +
                               "\n2 starts found no display to show the lesson on and are not counted.\n");
-    EXPECT_EQ(summary_of({lesson::header_line() + no_display_start("n1", "Ann")}).table,
+    EXPECT_EQ(summary_of({record::header_line() + no_display_start("n1", "Ann")}).table,
               "No runs recorded yet.\n\n"
               "1 start found no display to show the lesson on and is not counted.\n");
 
@@ -288,7 +288,7 @@ TEST(RecordReading, a_start_with_no_display_is_no_run_of_the_pupils_and_is_count
 }
 
 TEST(ResultsReport, an_empty_wrong_answer_shows_as_nothing_typed) {
-    const std::string html = report_of({lesson::header_line() +
+    const std::string html = report_of({record::header_line() +
                                         question_line("a", "Ann", 1, {{"", false}}) +
                                         question_line("b", "Ben", 1, {{"", false}})});
     EXPECT_NE(html.find("<span class=\"nothing\">(nothing typed)</span> <span class=\"times\">× 2</span>"),
@@ -300,7 +300,7 @@ TEST(ResultsReport, shows_names_and_answers_as_text_and_loads_nothing) {
     const std::string hostile = "<b>Ann</b> & \"Co\" 'x'";
     const std::string answer = "<script>alert(1)</script>";
     // A pupil with slips: their name stands in the slips' table and the advice too.
-    const std::string html = report_of({lesson::header_line() +
+    const std::string html = report_of({record::header_line() +
                                         question_line("r1", hostile, 1, {{answer, false}}, false,
                                                       {{1, "borrowed-ten"}}) +
                                         end_line("r1", hostile, 1, 0, 3, {"borrowed-ten"})});
@@ -337,21 +337,21 @@ TEST(ResultsReport, tables_the_pupils_by_their_slips_and_says_what_to_teach_each
     const std::string ann = section_of(html, "<h2 class=\"name\">Ann</h2>");
     EXPECT_NE(ann.find("<h3>To teach again</h3>"), std::string::npos) << ann;
     EXPECT_NE(ann.find("<span class=\"answer\">borrowed-ten</span> (seen 3 times): " +
-                       std::string(lesson::teach_again("borrowed-ten"))),
+                       std::string(record::teach_again("borrowed-ten"))),
               std::string::npos)
         << ann;
     EXPECT_NE(ann.find("whole-not-reduced</span> (seen 2 times)"), std::string::npos);
     EXPECT_EQ(section_of(html, "<h2 class=\"name\">Ben</h2>").find("To teach again"), std::string::npos);
 
-    EXPECT_NE(report_of({lesson::header_line()}).find("No slips recorded yet."), std::string::npos);
+    EXPECT_NE(report_of({record::header_line()}).find("No slips recorded yet."), std::string::npos);
 }
 
 TEST(ResultsReport, every_named_slip_has_words_of_its_own_to_teach_it_again) {
-    const std::string_view general = lesson::teach_again("a name the lesson does not know");
+    const std::string_view general = record::teach_again("a name the lesson does not know");
     std::set<std::string_view> words;
     for (const std::string_view name : tutor::slip_names()) {
-        EXPECT_NE(lesson::teach_again(name), general) << name;
-        EXPECT_TRUE(words.insert(lesson::teach_again(name)).second) << name;
+        EXPECT_NE(record::teach_again(name), general) << name;
+        EXPECT_TRUE(words.insert(record::teach_again(name)).second) << name;
     }
 }
 
@@ -367,7 +367,7 @@ TEST(ResultsReport, direction_controls_in_an_answer_reorder_nothing_beside_it) {
     };
     for (const auto& [answer, shown] : cases) {
         SCOPED_TRACE(testing::PrintToString(answer));
-        const std::string html = report_of({lesson::header_line() +
+        const std::string html = report_of({record::header_line() +
                                             question_line("r1", "Ann", 1, {{answer, false}})});
         EXPECT_NE(html.find("<bdi class=\"answer\">" + shown + "</bdi> <span class=\"times\">× 1</span>"),
                   std::string::npos);
@@ -379,7 +379,7 @@ TEST(ResultsReport, direction_controls_in_an_answer_reorder_nothing_beside_it) {
 TEST(ResultsReport, the_grid_counts_each_stages_slips_and_lists_the_wrong_answers) {
     // Four lessons: question 1's first stage slips with 8 twice and with 6 once, its second
     // stage is asked once, where the first was right. The file given twice counts once.
-    const std::string record = lesson::header_line() +
+    const std::string record = record::header_line() +
                                question_line("a", "Ann", 1, {{"8", false}}) +
                                question_line("b", "Ben", 1, {{"8", false}}) +
                                question_line("c", "Cy", 1, {{"7", true}, {"3/5", false}}) +
@@ -413,12 +413,12 @@ TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files
     TempFolder folder;
     fs::create_directory(folder.path / "class");
     std::ofstream(folder.path / "class" / "ann.csv", std::ios::binary)
-        << lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
+        << record::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
     std::ofstream(folder.path / "class" / "ben.csv", std::ios::binary)
-        << lesson::header_line() + end_line("r2", "Ben", 0, 0);
+        << record::header_line() + end_line("r2", "Ben", 0, 0);
     // Ann's run again, as a browser's download holds it.
     std::ofstream(folder.path / "download.csv", std::ios::binary)
-        << lesson::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
+        << record::header_line() + question_line("r1", "Ann", 1, {{"7", true}}) + end_line("r1", "Ann", 1, 1);
     const std::string q = "'" + folder.path.string();
     const std::string env = "FRACTIONS_LESSON_CLASS_FOLDER=" + q + "/class'";
 
@@ -451,7 +451,7 @@ TEST(RecordReadingPrograms, both_programs_report_and_the_lesson_summarises_files
         int status;
         std::string error;  // the start of standard error
     };
-    std::ofstream(folder.path / "torn.csv", std::ios::binary) << lesson::header_line() + "1,2026";
+    std::ofstream(folder.path / "torn.csv", std::ios::binary) << record::header_line() + "1,2026";
     const Case cases[] = {
         // A damaged row is told as every message is, by the program, then by its file.
         {"--results-summary " + q + "/torn.csv'", 0,

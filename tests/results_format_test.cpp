@@ -35,7 +35,7 @@ using testing_support::file_text;
 std::optional<std::vector<std::string>> csv_fields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::string unescaped;
-    if (!lesson::split_csv_fields(line, fields, unescaped)) return std::nullopt;
+    if (!record::split_csv_fields(line, fields, unescaped)) return std::nullopt;
     return std::vector<std::string>(fields.begin(), fields.end());
 }
 using testing_support::TempFolder;
@@ -56,12 +56,12 @@ private:
 
 const std::string seventy_nine = "1, 2, \"3\", 4 and 5/6," + std::string(79 - 21 - 1, 'x') + "\"";
 
-lesson::QuestionRow question_with_first_answer(const std::string& answer) {
-    lesson::QuestionRow row;
+record::QuestionRow question_with_first_answer(const std::string& answer) {
+    record::QuestionRow row;
     row.started = "2026-12-22T10:00:00+01:00";
     row.pupil = "Zoë \"Z\", Class 3";
     row.question = 1;
-    row.stages[0] = lesson::Stage{answer, false};
+    row.stages[0] = record::Stage{answer, false};
     row.counted_correct = false;
     return row;
 }
@@ -83,7 +83,7 @@ TEST(ResultsCsv, quotes_only_fields_that_need_it_and_reads_them_back) {
     };
     for (const auto& [fields, line] : cases) {
         SCOPED_TRACE(line);
-        EXPECT_EQ(lesson::csv_line(fields), line);
+        EXPECT_EQ(record::csv_line(fields), line);
         EXPECT_EQ(csv_fields(line.substr(0, line.size() - 2)), fields);
     }
 }
@@ -108,7 +108,7 @@ TEST(ResultsCsv, quoted_empty_fields_read_as_empty) {
         EXPECT_EQ(csv_fields(line), fields);
     }
     // A row saved so reads as the row it was.
-    const std::string line = lesson::row_line(question_with_first_answer("7"));
+    const std::string line = record::row_line(question_with_first_answer("7"));
     const auto fields = csv_fields(std::string_view(line).substr(0, line.size() - 2));
     ASSERT_TRUE(fields);
     std::string all_quoted;
@@ -117,9 +117,9 @@ TEST(ResultsCsv, quoted_empty_fields_read_as_empty) {
         for (const char c : field) doubled += c == '"' ? "\"\"" : std::string(1, c);
         all_quoted += (all_quoted.empty() ? "\"" : ",\"") + doubled + "\"";
     }
-    const auto read = lesson::read_row(all_quoted);
-    ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read)) << all_quoted;
-    EXPECT_EQ(lesson::row_line(std::get<lesson::QuestionRow>(read)), line);
+    const auto read = record::read_row(all_quoted);
+    ASSERT_TRUE(std::holds_alternative<record::QuestionRow>(read)) << all_quoted;
+    EXPECT_EQ(record::row_line(std::get<record::QuestionRow>(read)), line);
 }
 
 TEST(ResultsCsv, a_line_that_is_not_well_formed_is_refused) {
@@ -135,8 +135,8 @@ TEST(ResultsCsv, answers_with_commas_quotes_and_79_characters_round_trip_through
     TempFolder folder;
     const fs::path file = folder.path / "results.csv";
     {
-        lesson::AppendOnlyFile record(file.string(), lesson::header_line());
-        for (const auto& answer : answers) record.append(lesson::row_line(question_with_first_answer(answer)));
+        record::AppendOnlyFile record(file.string(), record::header_line());
+        for (const auto& answer : answers) record.append(record::row_line(question_with_first_answer(answer)));
     }
     const auto rows = testing_support::read_with_python_csv(file);
     ASSERT_EQ(rows.size(), answers.size() + 1);
@@ -155,7 +155,7 @@ TEST(ResultsCsv, answers_with_commas_quotes_and_79_characters_round_trip_through
     for (const auto& answer : answers) {
         std::getline(lines, line);
         line.pop_back();  // the CR
-        const auto row = std::get<lesson::QuestionRow>(lesson::read_row(line));
+        const auto row = std::get<record::QuestionRow>(record::read_row(line));
         EXPECT_EQ(row.stages[0]->answer, answer);
     }
 }
@@ -176,12 +176,12 @@ TEST(ResultsCsv, the_formula_guard_looks_past_the_blanks_a_spreadsheet_trims) {
     };
     for (const auto& [typed, guarded] : cases) {
         SCOPED_TRACE(testing::PrintToString(typed));
-        const std::string line = lesson::row_line(question_with_first_answer(typed));
+        const std::string line = record::row_line(question_with_first_answer(typed));
         const auto fields = csv_fields(line.substr(0, line.size() - 2));
         ASSERT_TRUE(fields);
         EXPECT_EQ(fields->at(5), guarded ? "'" + typed : typed);
         // The reader takes the guard off again.
-        const auto row = std::get<lesson::QuestionRow>(lesson::read_row(line.substr(0, line.size() - 2)));
+        const auto row = std::get<record::QuestionRow>(record::read_row(line.substr(0, line.size() - 2)));
         EXPECT_EQ(row.stages[0]->answer, typed);
     }
 }
@@ -195,7 +195,7 @@ TEST(ResultsFile, the_header_goes_only_into_a_new_or_empty_file_and_other_conten
     std::ofstream(other, std::ios::binary) << "notes kept by the teacher";  // no line ending
     for (const fs::path& path : {fresh, empty, other}) {
         for (int run = 0; run < 2; ++run) {
-            lesson::AppendOnlyFile file(path.string(), "HEADER\r\n");
+            record::AppendOnlyFile file(path.string(), "HEADER\r\n");
             file.append("row\r\n");
         }
     }
@@ -215,7 +215,7 @@ TEST(ResultsFile, two_writers_at_once_never_tear_a_line) {
         writers[w] = fork();
         ASSERT_GE(writers[w], 0);
         if (writers[w] == 0) {
-            lesson::AppendOnlyFile file(path.string(), "");
+            record::AppendOnlyFile file(path.string(), "");
             const std::string line(line_length, static_cast<char>('a' + w));
             for (int i = 0; i < lines_each; ++i) file.append(line + "\r\n");
             _exit(0);
@@ -240,7 +240,7 @@ TEST(ResultsFile, two_writers_at_once_never_tear_a_line) {
 }
 
 TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) {
-    const std::string header = lesson::header_line();
+    const std::string header = record::header_line();
     const std::string record =
         header +
         "1,2026-12-22T09:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,\r\n"
@@ -261,7 +261,7 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
     std::istringstream file(record);
     std::ostringstream table;
     std::string notes;
-    lesson::write_results_summary(file, "results.csv", table,
+    record::write_results_summary(file, "results.csv", table,
                                   [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_EQ(table.str(),
               "Ann\n"
@@ -285,25 +285,25 @@ TEST(ResultsSummary, shows_each_pupils_runs_and_skips_damaged_rows_with_a_note) 
 
 // The web page ends a run as the page is closed or reloaded.
 TEST(ResultsSummary, a_run_whose_page_was_closed_reads_back_and_is_told_so) {
-    lesson::EndRow end;
+    record::EndRow end;
     end.started = "2026-12-22T10:00:00+01:00";
     end.pupil = "Ann";
     end.run = "0123456789abcdef0123456789abcdef";
-    end.how = lesson::HowEnded::page_closed;
+    end.how = record::HowEnded::page_closed;
     end.screen = "ask_question_4";
     end.tried = 3;
     end.correct = 2;
     end.seconds = 95;
-    const std::string line = lesson::row_line(end);
+    const std::string line = record::row_line(end);
     EXPECT_NE(line.find(",page-closed,ask_question_4,3,2,66,95,"), std::string::npos) << line;
-    const auto read = lesson::read_row(std::string_view(line).substr(0, line.size() - 2));
-    ASSERT_TRUE(std::holds_alternative<lesson::EndRow>(read));
-    EXPECT_EQ(std::get<lesson::EndRow>(read).how, lesson::HowEnded::page_closed);
+    const auto read = record::read_row(std::string_view(line).substr(0, line.size() - 2));
+    ASSERT_TRUE(std::holds_alternative<record::EndRow>(read));
+    EXPECT_EQ(std::get<record::EndRow>(read).how, record::HowEnded::page_closed);
 
-    std::istringstream file(lesson::header_line() + line);
+    std::istringstream file(record::header_line() + line);
     std::ostringstream table;
     std::string notes;
-    lesson::write_results_summary(file, "results.csv", table,
+    record::write_results_summary(file, "results.csv", table,
                                   [&notes](const std::string& note) { notes += note + "\n"; });
     EXPECT_NE(table.str().find("2 of 3      66%  page closed at question 4"), std::string::npos)
         << table.str();
@@ -311,21 +311,21 @@ TEST(ResultsSummary, a_run_whose_page_was_closed_reads_back_and_is_told_so) {
 }
 
 TEST(ResultsRows, the_slips_second_tries_diagnosis_and_skills_read_back_as_written) {
-    lesson::QuestionRow question;
+    record::QuestionRow question;
     question.started = "2026-12-22T10:00:00+01:00";
     question.run = std::string(32, 'b');
-    question.kind = lesson::RowKind::practice;
+    question.kind = record::RowKind::practice;
     question.question = 4;
-    question.stages[0] = lesson::Stage{"13", false};
+    question.stages[0] = record::Stage{"13", false};
     question.counted_correct = false;
     question.slips = {{1, "borrowed-ten"}, {3, "unknown"}};
     // An answer may hold the list's own separators.
     question.second_tries = {{1, "11", true}, {3, "2;1:%", false}};
-    const std::string question_line = lesson::row_line(question);
+    const std::string question_line = record::row_line(question);
     EXPECT_NE(question_line.find(",1:borrowed-ten;3:unknown,1:11:right;3:2%3B1:%25:wrong,"),
               std::string::npos) << question_line;
 
-    lesson::EndRow end;
+    record::EndRow end;
     end.started = question.started;
     end.run = question.run;
     end.screen = "show_score";
@@ -333,17 +333,17 @@ TEST(ResultsRows, the_slips_second_tries_diagnosis_and_skills_read_back_as_writt
     end.denominators = std::pair(8, 12);
     end.questions = 20;
     end.skills = {0.974, 1, 0.125, 0};
-    const std::string end_line = lesson::row_line(end);
+    const std::string end_line = record::row_line(end);
     EXPECT_NE(end_line.find(",borrowed-ten;added-wholes,8-12,20,0.97 1.00 0.12 0.00\r\n"),
               std::string::npos) << end_line;
 
-    const auto read_question = lesson::read_row(question_line.substr(0, question_line.size() - 2));
-    ASSERT_TRUE(std::holds_alternative<lesson::QuestionRow>(read_question)) << question_line;
-    EXPECT_EQ(std::get<lesson::QuestionRow>(read_question).slips, question.slips);
-    EXPECT_EQ(std::get<lesson::QuestionRow>(read_question).second_tries, question.second_tries);
-    const auto read_end = lesson::read_row(end_line.substr(0, end_line.size() - 2));
-    ASSERT_TRUE(std::holds_alternative<lesson::EndRow>(read_end)) << end_line;
-    const auto& end_read = std::get<lesson::EndRow>(read_end);
+    const auto read_question = record::read_row(question_line.substr(0, question_line.size() - 2));
+    ASSERT_TRUE(std::holds_alternative<record::QuestionRow>(read_question)) << question_line;
+    EXPECT_EQ(std::get<record::QuestionRow>(read_question).slips, question.slips);
+    EXPECT_EQ(std::get<record::QuestionRow>(read_question).second_tries, question.second_tries);
+    const auto read_end = record::read_row(end_line.substr(0, end_line.size() - 2));
+    ASSERT_TRUE(std::holds_alternative<record::EndRow>(read_end)) << end_line;
+    const auto& end_read = std::get<record::EndRow>(read_end);
     EXPECT_EQ(end_read.diagnosed, end.diagnosed);
     EXPECT_EQ(end_read.denominators, end.denominators);
     EXPECT_EQ(end_read.questions, end.questions);
@@ -367,7 +367,7 @@ TEST(ResultsRows, an_unreadable_format_3_cell_makes_the_row_damaged) {
              end + ",,,0.5  0.5",                  // a blank item
          }) {
         SCOPED_TRACE(line);
-        EXPECT_TRUE(std::holds_alternative<lesson::DamagedRow>(lesson::read_row(line)));
+        EXPECT_TRUE(std::holds_alternative<record::DamagedRow>(record::read_row(line)));
     }
 }
 
@@ -387,7 +387,7 @@ TEST(ResultsPath, is_under_the_data_home_or_the_home_folder) {
         SCOPED_TRACE(path);
         const ScopedVariable data("XDG_DATA_HOME", data_home);
         const ScopedVariable home_folder("HOME", home);
-        EXPECT_EQ(lesson::default_results_path(), path);
+        EXPECT_EQ(record::default_results_path(), path);
     }
 }
 
@@ -398,9 +398,9 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     const ScopedVariable data("XDG_DATA_HOME", (folder.path / "share").c_str());
     std::istringstream no_keys;
     platform::HeadlessBackend backend(no_keys);
-    const lesson::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
-    const int status = lesson::run_recorded({lesson::default_results_path(), "Ann",
-                                             lesson::RecordPlace::own, ""},
+    const record::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
+    const int status = record::run_recorded({record::default_results_path(), "Ann",
+                                             record::RecordPlace::own, ""},
                                             backend, clock, [] {});
     EXPECT_EQ(status, 0);
     const fs::path made = folder.path / "share" / "fractions-lesson";
@@ -408,7 +408,7 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     ASSERT_EQ(stat(made.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     EXPECT_EQ(file_text(made / "results.csv"),
-              lesson::header_line() +
+              record::header_line() +
                   "3,2026-12-22T10:00:00Z,Ann,end,,,,,,,,,,,finished,,0,0,,0,fixed-20261222100000,,,,,,,,\r\n");
 }
 
@@ -449,16 +449,16 @@ TEST(PupilName, any_utf8_text_up_to_64_characters_without_control_characters) {
     };
     for (const auto& [name, fine] : cases) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(lesson::pupil_name_problem(name).empty(), fine);
+        EXPECT_EQ(record::pupil_name_problem(name).empty(), fine);
     }
 }
 
 TEST(StartTime, is_iso_8601_to_the_second_with_an_offset) {
     for (const char* time : {"2026-12-22T10:00:00+01:00", "2026-01-01T00:00:00Z",
                              "2026-06-30T23:59:60-09:30"})
-        EXPECT_TRUE(lesson::is_start_time(time)) << time;
+        EXPECT_TRUE(record::is_start_time(time)) << time;
     for (const char* time : {"2026-12-22 10:00:00+01:00", "2026-12-22T10:00:00", "2026-13-01T00:00:00Z",
                              "2026-12-22T24:00:00Z", "2026-12-22T10:00:00+0100", "today"})
-        EXPECT_FALSE(lesson::is_start_time(time)) << time;
-    EXPECT_TRUE(lesson::is_start_time(lesson::SystemClock().start_time()));
+        EXPECT_FALSE(record::is_start_time(time)) << time;
+    EXPECT_TRUE(record::is_start_time(record::SystemClock().start_time()));
 }

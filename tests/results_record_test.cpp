@@ -144,9 +144,9 @@ TEST(ResultsRecord, a_practice_set_fills_its_rows_slips_and_second_tries_and_wha
     testing_support::TempFolder folder;
     const fs::path path = folder.path / "results.csv";
     {
-        lesson::AppendOnlyFile file(path.string(), lesson::header_line());
-        const lesson::FixedClock clock("2026-12-22T10:00:00+01:00", [] { return 0LL; });
-        lesson::ResultsRecord record(file, clock, "Ann");
+        record::AppendOnlyFile file(path.string(), record::header_line());
+        const record::FixedClock clock("2026-12-22T10:00:00+01:00", [] { return 0LL; });
+        record::ResultsRecord record(file, clock, "Ann");
         record.practice_set_started(7, 4, 9, 10);
         // 6 3/8 - 2 5/8: borrowing ten gives 13 (blanks around it do not count in practice),
         // then one more try; at stage 3, 4 is the borrowed whole not taken.
@@ -166,14 +166,14 @@ TEST(ResultsRecord, a_practice_set_fills_its_rows_slips_and_second_tries_and_wha
     }
     const auto lines = record_lines(path);
     ASSERT_EQ(lines.size(), 4u);
-    const auto first = std::get<lesson::QuestionRow>(lesson::read_row(lines[1]));
-    EXPECT_EQ(first.kind, lesson::RowKind::practice);
-    EXPECT_EQ(first.slips, (std::vector<lesson::Slip>{{1, "borrowed-ten"}, {3, "whole-not-reduced"}}));
-    EXPECT_EQ(first.second_tries, (std::vector<lesson::SecondTry>{{1, "11", true}, {3, "5;%", false}}));
-    const auto second = std::get<lesson::QuestionRow>(lesson::read_row(lines[2]));
+    const auto first = std::get<record::QuestionRow>(record::read_row(lines[1]));
+    EXPECT_EQ(first.kind, record::RowKind::practice);
+    EXPECT_EQ(first.slips, (std::vector<record::Slip>{{1, "borrowed-ten"}, {3, "whole-not-reduced"}}));
+    EXPECT_EQ(first.second_tries, (std::vector<record::SecondTry>{{1, "11", true}, {3, "5;%", false}}));
+    const auto second = std::get<record::QuestionRow>(record::read_row(lines[2]));
     EXPECT_TRUE(second.slips.empty());
     EXPECT_TRUE(second.second_tries.empty());
-    const auto end = std::get<lesson::EndRow>(lesson::read_row(lines[3]));
+    const auto end = std::get<record::EndRow>(record::read_row(lines[3]));
     EXPECT_EQ(end.seed, 7u);
     EXPECT_EQ(end.denominators, std::make_pair(4, 9));
     EXPECT_EQ(end.questions, 10);
@@ -259,10 +259,10 @@ TEST(ResultsRecord, runs_appending_to_one_file_at_once_keep_every_row_whole) {
     EXPECT_EQ(lines[0], header);
     std::map<std::string, int> rows_of;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto row = lesson::read_row(lines[i]);
-        if (const auto* question = std::get_if<lesson::QuestionRow>(&row))
+        const auto row = record::read_row(lines[i]);
+        if (const auto* question = std::get_if<record::QuestionRow>(&row))
             ++rows_of[question->pupil];
-        else if (const auto* end = std::get_if<lesson::EndRow>(&row))
+        else if (const auto* end = std::get_if<record::EndRow>(&row))
             ++rows_of[end->pupil];
         else
             ADD_FAILURE() << "not a whole row: " << lines[i];

@@ -148,8 +148,8 @@ std::variant<Asked, std::monostate> what_is_asked(const std::vector<std::string>
 using Pupil = std::function<std::string(const Asked&, bool second_try)>;
 
 struct PlayedSet {
-    std::vector<lesson::QuestionRow> rows;
-    lesson::EndRow end;
+    std::vector<record::QuestionRow> rows;
+    record::EndRow end;
 };
 
 // The set of seed `seed` played to its end by `pupil`: each run of the replay tool stops
@@ -185,9 +185,9 @@ PlayedSet play(std::uint32_t seed, const Pupil& pupil) {
     PlayedSet played;
     const std::string record = testing_support::file_text(file);
     for (std::size_t start = 0, end; (end = record.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        const auto row = lesson::read_row(std::string_view(record).substr(start, end - start));
-        if (const auto* question = std::get_if<lesson::QuestionRow>(&row)) played.rows.push_back(*question);
-        if (const auto* ended = std::get_if<lesson::EndRow>(&row)) played.end = *ended;
+        const auto row = record::read_row(std::string_view(record).substr(start, end - start));
+        if (const auto* question = std::get_if<record::QuestionRow>(&row)) played.rows.push_back(*question);
+        if (const auto* ended = std::get_if<record::EndRow>(&row)) played.end = *ended;
     }
     EXPECT_EQ(played.rows.size(), 10u);
     return played;
@@ -197,8 +197,8 @@ bool has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-bool names_slip(const lesson::QuestionRow& row, const WrongProcedure& procedure) {
-    return std::find(row.slips.begin(), row.slips.end(), lesson::Slip{procedure.stage, procedure.name}) !=
+bool names_slip(const record::QuestionRow& row, const WrongProcedure& procedure) {
+    return std::find(row.slips.begin(), row.slips.end(), record::Slip{procedure.stage, procedure.name}) !=
            row.slips.end();
 }
 
@@ -219,7 +219,7 @@ TEST(SimulatedPupil, who_keeps_a_slip_has_it_named_each_time_given_a_second_try_
             // Drilled: once suspected, every question shows it.
             EXPECT_GE(slipped_on.size(), 9u);
             int named = 0;
-            for (const lesson::QuestionRow& row : played.rows) {
+            for (const record::QuestionRow& row : played.rows) {
                 if (!names_slip(row, procedure)) continue;
                 ++named;
                 EXPECT_EQ(row.counted_correct, false) << row.problem;
@@ -246,7 +246,7 @@ TEST(SimulatedPupil, who_slips_on_two_questions_and_then_answers_right_has_the_s
             });
             EXPECT_EQ(slipped_on.size(), 2u);
             int named = 0;
-            for (const lesson::QuestionRow& row : played.rows) {
+            for (const record::QuestionRow& row : played.rows) {
                 if (!names_slip(row, procedure)) continue;
                 ++named;
                 // The one more try right: the question stays wrong, the stages go on.
@@ -264,7 +264,7 @@ TEST(SimulatedPupil, who_slips_on_two_questions_and_then_answers_right_has_the_s
 TEST(SimulatedPupil, who_answers_every_stage_right_meets_eight_denominators_two_of_them_from_10_to_12) {
     const PlayedSet played = play(5, [](const Asked& asked, bool) { return right_answer(asked.sum, asked.stage); });
     std::set<int> denominators;
-    for (const lesson::QuestionRow& row : played.rows) {
+    for (const record::QuestionRow& row : played.rows) {
         denominators.insert(std::stoi(row.problem.substr(row.problem.rfind('/') + 1)));
         EXPECT_TRUE(row.slips.empty()) << row.problem;
     }
