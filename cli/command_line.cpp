@@ -10,7 +10,7 @@
 #define LESSON_VERSION "unknown"
 #endif
 
-namespace lesson {
+namespace cli {
 
 namespace {
 
@@ -187,4 +187,4 @@ int report_usage_error(const ProgramSpec& program, const std::string& error) {
     return usage_status;
 }
 
-}  // namespace lesson
+}  // namespace cli

@@ -12,7 +12,7 @@
 
 #include "toolkit/exit_status.h"
 
-namespace lesson {
+namespace cli {
 
 struct OptionSpec {
     std::string_view name;        // without the leading "--"
@@ -95,4 +95,4 @@ std::variant<Options, int> read_options(
     return std::get<Options>(std::move(chosen));
 }
 
-}  // namespace lesson
+}  // namespace cli

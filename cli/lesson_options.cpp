@@ -8,7 +8,7 @@
 #include "record/class_folder.h"
 #include "record/pupil_account.h"
 
-namespace lesson {
+namespace cli {
 
 namespace {
 
@@ -34,10 +34,10 @@ using Choice = std::pair<std::string_view, Value>;
 constexpr Choice<bool> scale_modes[] = {{"sharp", false}, {"whole", true}};
 
 // The screens --start takes, from the lesson's table; the title is where it starts anyway.
-std::vector<Choice<const LessonScreen*>> start_screens() {
-    std::vector<Choice<const LessonScreen*>> starts;
-    for (const LessonScreen& screen : lesson_screens())
-        if (!screen.start_name.empty() && &screen != &lesson_screens().front())
+std::vector<Choice<const lesson::LessonScreen*>> start_screens() {
+    std::vector<Choice<const lesson::LessonScreen*>> starts;
+    for (const lesson::LessonScreen& screen : lesson::lesson_screens())
+        if (!screen.start_name.empty() && &screen != &lesson::lesson_screens().front())
             starts.emplace_back(screen.start_name, &screen);
     return starts;
 }
@@ -68,7 +68,7 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
     if (const auto* error = std::get_if<std::string>(&start)) return *error;
     const auto whole = chosen(given, "scale", scale_modes, lesson.whole_scaling_only);
     if (const auto* error = std::get_if<std::string>(&whole)) return *error;
-    lesson.start = std::get<const LessonScreen*>(start);
+    lesson.start = std::get<const lesson::LessonScreen*>(start);
     lesson.whole_scaling_only = std::get<bool>(whole);
     lesson.windowed = given.has("window");
     const record::RecordDefaults defaults{record::default_results_path(), record::account_pupil_name(),
@@ -83,4 +83,4 @@ std::variant<LessonOptions, int> read_lesson_options(int argc, char** argv) {
     return read_options(lesson_program, argc, argv, lesson_options);
 }
 
-}  // namespace lesson
+}  // namespace cli

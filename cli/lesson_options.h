@@ -7,11 +7,11 @@
 #include "cli/run_options.h"
 #include "lesson/screen_table.h"
 
-namespace lesson {
+namespace cli {
 
 struct LessonOptions {
     // The screen of the lesson's table it starts at.
-    const LessonScreen* start = &lesson_screens().front();
+    const lesson::LessonScreen* start = &lesson::lesson_screens().front();
     bool windowed = false;
     // Only whole-number scales, never the sharp scaling to the largest picture that fits.
     bool whole_scaling_only = false;
@@ -27,4 +27,4 @@ std::variant<LessonOptions, std::string> lesson_options(const CommandLine& given
 // Parses argv (read_options): the options to run with, or the status to exit with at once.
 std::variant<LessonOptions, int> read_lesson_options(int argc, char** argv);
 
-}  // namespace lesson
+}  // namespace cli

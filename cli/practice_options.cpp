@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-namespace lesson {
+namespace cli {
 
 namespace {
 
@@ -17,13 +17,13 @@ std::optional<std::uint64_t> whole_number_in(std::string_view text, std::uint64_
     return number;
 }
 
-std::optional<DenominatorRange> denominator_range(std::string_view text) {
+std::optional<lesson::DenominatorRange> denominator_range(std::string_view text) {
     const auto dash = text.find('-');
     if (dash == std::string_view::npos) return std::nullopt;
     const auto lowest = whole_number_in(text.substr(0, dash), 3, 12);
     const auto highest = whole_number_in(text.substr(dash + 1), 3, 12);
     if (!lowest || !highest || *lowest > *highest) return std::nullopt;
-    return DenominatorRange{static_cast<int>(*lowest), static_cast<int>(*highest)};
+    return lesson::DenominatorRange{static_cast<int>(*lowest), static_cast<int>(*highest)};
 }
 
 std::string bad_value(std::string_view option, const std::string& value, std::string_view wanted) {
@@ -32,14 +32,14 @@ std::string bad_value(std::string_view option, const std::string& value, std::st
 
 }  // namespace
 
-std::variant<std::optional<PracticeSettings>, std::string> practice_settings(
+std::variant<std::optional<lesson::PracticeSettings>, std::string> practice_settings(
     const CommandLine& given, std::uint32_t default_seed) {
     if (!given.has(practice_option.name)) {
         for (std::string_view name : {questions_option.name, seed_option_name, denominators_option.name})
             if (given.has(name)) return "option '--" + std::string(name) + "' needs '--practice'";
-        return std::optional<PracticeSettings>();
+        return std::optional<lesson::PracticeSettings>();
     }
-    PracticeSettings settings;
+    lesson::PracticeSettings settings;
     settings.seed = default_seed;
     if (given.has(questions_option.name)) {
         const std::string value = given.value(questions_option.name);
@@ -62,4 +62,4 @@ std::variant<std::optional<PracticeSettings>, std::string> practice_settings(
     return settings;
 }
 
-}  // namespace lesson
+}  // namespace cli

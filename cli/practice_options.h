@@ -8,7 +8,7 @@
 #include "cli/command_line.h"
 #include "lesson/practice_sequence.h"
 
-namespace lesson {
+namespace cli {
 
 constexpr OptionSpec practice_option{"practice", "",
                                      "run a practice set of new questions instead of the lesson"};
@@ -23,7 +23,7 @@ constexpr std::string_view seed_option_name = "seed";
 
 // The set asked for: none without --practice. An error names a value out of its range, or a
 // practice option given without --practice.
-std::variant<std::optional<PracticeSettings>, std::string> practice_settings(
+std::variant<std::optional<lesson::PracticeSettings>, std::string> practice_settings(
     const CommandLine& given, std::uint32_t default_seed);
 
-}  // namespace lesson
+}  // namespace cli

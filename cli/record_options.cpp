@@ -5,7 +5,7 @@
 #include "record/class_folder.h"
 #include "record/results_rows.h"
 
-namespace lesson {
+namespace cli {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::variant<record::RecordReading, std::string> record_reading(const CommandLin
     return reading;
 }
 
-}  // namespace lesson
+}  // namespace cli

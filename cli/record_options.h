@@ -10,7 +10,7 @@
 #include "record/record_reading.h"
 #include "record/results_setup.h"
 
-namespace lesson {
+namespace cli {
 
 constexpr OptionSpec pupil_option{"pupil", "NAME",
                                   "the pupil's name in the results record (up to 64 characters)"};
@@ -39,4 +39,4 @@ std::vector<std::string> record_paths(const CommandLine& given, std::string_view
 std::variant<record::RecordReading, std::string> record_reading(const CommandLine& given,
                                                         const record::RecordDefaults& defaults);
 
-}  // namespace lesson
+}  // namespace cli

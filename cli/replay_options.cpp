@@ -3,7 +3,7 @@
 #include "record/class_folder.h"
 #include "record/results_clock.h"
 
-namespace lesson {
+namespace cli {
 
 namespace {
 
@@ -36,7 +36,7 @@ std::variant<ReplayOptions, std::string> replay_options(const CommandLine& given
     replay.frames = given.value("frames");
     replay.clock = given.value("clock");
     if (given.has("screen")) {
-        replay.screen = screen_named(given.value("screen"));
+        replay.screen = lesson::screen_named(given.value("screen"));
         if (!replay.screen) return "no screen routine '" + given.value("screen") + "'";
     }
     if (given.has("clock") && !record::is_start_time(replay.clock))
@@ -55,4 +55,4 @@ std::variant<ReplayOptions, int> read_replay_options(int argc, char** argv) {
     return read_options(replay_program, argc, argv, replay_options);
 }
 
-}  // namespace lesson
+}  // namespace cli

@@ -7,14 +7,14 @@
 #include "cli/run_options.h"
 #include "lesson/screen_table.h"
 
-namespace lesson {
+namespace cli {
 
 struct ReplayOptions {
     // Where the trace and the frames go; empty for none.
     std::string trace;
     std::string frames;
     // The one screen routine to run instead of the lesson, when asked.
-    const LessonScreen* screen = nullptr;
+    const lesson::LessonScreen* screen = nullptr;
     // The record's start time (--clock), its length then the virtual waits; empty for the
     // system's clock.
     std::string clock;
@@ -30,4 +30,4 @@ std::variant<ReplayOptions, std::string> replay_options(const CommandLine& given
 // Parses argv (read_options): the options to run with, or the status to exit with at once.
 std::variant<ReplayOptions, int> read_replay_options(int argc, char** argv);
 
-}  // namespace lesson
+}  // namespace cli

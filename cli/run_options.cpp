@@ -1,6 +1,6 @@
 #include "cli/run_options.h"
 
-namespace lesson {
+namespace cli {
 
 std::variant<RunOptions, std::string> run_options(const CommandLine& given,
                                                   const record::RecordDefaults& defaults,
@@ -15,7 +15,7 @@ std::variant<RunOptions, std::string> run_options(const CommandLine& given,
     run.reading = std::get<record::RecordReading>(reading);
     auto practice = practice_settings(given, default_seed);
     if (const auto* error = std::get_if<std::string>(&practice)) return *error;
-    run.practice = std::get<std::optional<PracticeSettings>>(practice);
+    run.practice = std::get<std::optional<lesson::PracticeSettings>>(practice);
     const std::string screen = "'--" + std::string(screen_option) + "'";
     const bool screen_chosen = given.has(screen_option);
     if (run.practice && screen_chosen) return "'--practice' and " + screen + " exclude each other";
@@ -25,4 +25,4 @@ std::variant<RunOptions, std::string> run_options(const CommandLine& given,
     return run;
 }
 
-}  // namespace lesson
+}  // namespace cli

@@ -11,12 +11,12 @@
 #include "cli/practice_options.h"
 #include "cli/record_options.h"
 
-namespace lesson {
+namespace cli {
 
 struct RunOptions {
     record::RecordSettings record;
     // The practice set to run instead of the lesson, when asked.
-    std::optional<PracticeSettings> practice;
+    std::optional<lesson::PracticeSettings> practice;
     // The check-up instead of the lesson.
     bool check_up = false;
     // The summary or the report to make instead of running anything, when asked.
@@ -31,4 +31,4 @@ std::variant<RunOptions, std::string> run_options(const CommandLine& given,
                                                   std::uint32_t default_seed,
                                                   std::string_view screen_option);
 
-}  // namespace lesson
+}  // namespace cli

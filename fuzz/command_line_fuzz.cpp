@@ -15,14 +15,14 @@
 namespace {
 
 // Every name the program knows, --help and --version among them.
-std::vector<std::string_view> option_names(const lesson::ProgramSpec& program) {
+std::vector<std::string_view> option_names(const cli::ProgramSpec& program) {
     std::vector<std::string_view> names{"help", "version"};
-    for (const lesson::OptionSpec& option : program.options) names.push_back(option.name);
+    for (const cli::OptionSpec& option : program.options) names.push_back(option.name);
     return names;
 }
 
-std::vector<std::string> canonical_arguments(const lesson::ProgramSpec& program,
-                                             const lesson::CommandLine& options) {
+std::vector<std::string> canonical_arguments(const cli::ProgramSpec& program,
+                                             const cli::CommandLine& options) {
     std::vector<std::string> arguments;
     std::vector<std::string> further;
     for (const std::string_view name : option_names(program)) {
@@ -37,14 +37,14 @@ std::vector<std::string> canonical_arguments(const lesson::ProgramSpec& program,
 }
 
 template <typename Options>
-void check(const lesson::ProgramSpec& program,
-           std::variant<Options, std::string> (*options)(const lesson::CommandLine& given),
+void check(const cli::ProgramSpec& program,
+           std::variant<Options, std::string> (*options)(const cli::CommandLine& given),
            const std::vector<std::string_view>& arguments) {
-    const lesson::ParsedCommandLine parsed = lesson::parse_command_line(program, arguments);
+    const cli::ParsedCommandLine parsed = cli::parse_command_line(program, arguments);
     if (!parsed.error.empty()) return;
 
     const std::vector<std::string> again = canonical_arguments(program, parsed.options);
-    const lesson::ParsedCommandLine reparsed = lesson::parse_command_line(
+    const cli::ParsedCommandLine reparsed = cli::parse_command_line(
         program, std::vector<std::string_view>(again.begin(), again.end()));
     bool same = reparsed.error.empty() && reparsed.help == parsed.help && reparsed.version == parsed.version;
     for (const std::string_view name : option_names(program))
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (nul == std::string_view::npos) break;
         from = nul + 1;
     }
-    check(lesson::lesson_program, &lesson::lesson_options, arguments);
-    check(lesson::replay_program, &lesson::replay_options, arguments);
+    check(cli::lesson_program, &cli::lesson_options, arguments);
+    check(cli::replay_program, &cli::replay_options, arguments);
     return 0;
 }

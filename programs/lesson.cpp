@@ -27,12 +27,12 @@ std::vector<platform::WindowIcon> window_icons() {
 int main(int argc, char** argv) {
     // First of all, so that a run however soon it is left still ends with its end row.
     platform::catch_leave_signals();
-    const auto options = lesson::read_lesson_options(argc, argv);
+    const auto options = cli::read_lesson_options(argc, argv);
     if (const int* status = std::get_if<int>(&options)) {
         platform::release_leave_signals();
         return *status;
     }
-    const auto& chosen = std::get<lesson::LessonOptions>(options);
+    const auto& chosen = std::get<cli::LessonOptions>(options);
     if (chosen.run.reading.kind != record::RecordReading::Kind::none) {
         platform::release_leave_signals();
         return record::run_record_reading(chosen.run.reading);

@@ -18,7 +18,7 @@
 namespace {
 
 // Runs what `chosen` asks for on the headless back end, recorded as it asks; the exit status.
-int replay(const lesson::ReplayOptions& chosen) {
+int replay(const cli::ReplayOptions& chosen) {
     tools::TraceRecorder recorder(chosen.trace, chosen.frames, toolkit::surface_pixels());
     std::ios::sync_with_stdio(false);
     platform::HeadlessBackend backend(std::cin);
@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
     // A trace or a help text into a closed pipe is output that failed, said with its reason and
     // status 3, not a silent end by the signal.
     std::signal(SIGPIPE, SIG_IGN);
-    const auto options = lesson::read_replay_options(argc, argv);
+    const auto options = cli::read_replay_options(argc, argv);
     if (const int* status = std::get_if<int>(&options)) return *status;
-    const auto& chosen = std::get<lesson::ReplayOptions>(options);
+    const auto& chosen = std::get<cli::ReplayOptions>(options);
     if (chosen.run.reading.kind != record::RecordReading::Kind::none)
         return record::run_record_reading(chosen.run.reading);
     try {

@@ -157,13 +157,13 @@ TEST(ClassFolder, without_results_the_record_goes_to_the_pupils_file_in_it) {
         {{"--results", "/tmp/r.csv"}, "/tmp/r.csv", record::RecordPlace::own},
         {{"--results", in_class}, in_class, record::RecordPlace::class_folder},
     };
-    const lesson::ProgramSpec program{"test", "", "", std::span<const lesson::OptionSpec>(
-                                                          &lesson::results_option, 1)};
+    const cli::ProgramSpec program{"test", "", "", std::span<const cli::OptionSpec>(
+                                                          &cli::results_option, 1)};
     for (const auto& [arguments, path, place] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        const auto given = lesson::parse_command_line(program, arguments);
+        const auto given = cli::parse_command_line(program, arguments);
         ASSERT_EQ(given.error, "");
-        const auto settings = std::get<record::RecordSettings>(lesson::record_settings(given.options, defaults));
+        const auto settings = std::get<record::RecordSettings>(cli::record_settings(given.options, defaults));
         EXPECT_EQ(settings.path, path);
         EXPECT_EQ(settings.place, place);
         EXPECT_EQ(settings.pupil, "Ann");
@@ -171,8 +171,8 @@ TEST(ClassFolder, without_results_the_record_goes_to_the_pupils_file_in_it) {
     }
     // The replay tool keeps no record unasked, class folder or not.
     const record::RecordDefaults replay_defaults{"", "", defaults.class_folder};
-    const auto none = lesson::parse_command_line(program, {});
-    EXPECT_EQ(std::get<record::RecordSettings>(lesson::record_settings(none.options, replay_defaults)).path, "");
+    const auto none = cli::parse_command_line(program, {});
+    EXPECT_EQ(std::get<record::RecordSettings>(cli::record_settings(none.options, replay_defaults)).path, "");
     EXPECT_TRUE(record::class_file("/srv/class").starts_with("/srv/class/"));
     EXPECT_TRUE(record::class_file("/srv/class").ends_with(".csv"));
 }

@@ -11,24 +11,24 @@
 
 namespace {
 
-constexpr lesson::OptionSpec options[] = {
+constexpr cli::OptionSpec options[] = {
     {"trace", "FILE", "write the trace"},
     {"window", "", "start in a window"},
     {"summary", "FILE", "print a summary", true},
     {"report", "FILE", "write a report", true, true},
     {"merge", "FILE", "merge files", false, true},
 };
-constexpr lesson::ProgramSpec program{"prog", "[OPTION]...", "Does things.", options};
+constexpr cli::ProgramSpec program{"prog", "[OPTION]...", "Does things.", options};
 
-lesson::ParsedCommandLine parse(std::vector<std::string_view> arguments) {
-    return lesson::parse_command_line(program, arguments);
+cli::ParsedCommandLine parse(std::vector<std::string_view> arguments) {
+    return cli::parse_command_line(program, arguments);
 }
 
 // The usage as a program started by the table's name prints it.
-std::string usage_of(const lesson::ProgramSpec& shown) {
+std::string usage_of(const cli::ProgramSpec& shown) {
     const std::string before(toolkit::program_name());
     toolkit::set_program_name(shown.name);
-    const std::string usage = lesson::usage_text(shown);
+    const std::string usage = cli::usage_text(shown);
     toolkit::set_program_name(before);
     return usage;
 }
@@ -130,11 +130,11 @@ TEST(CommandLine, the_usage_lists_every_option_with_its_value) {
 }
 
 TEST(CommandLine, every_help_text_starts_in_one_column_past_the_longest_option) {
-    static constexpr lesson::OptionSpec long_options[] = {
+    static constexpr cli::OptionSpec long_options[] = {
         {"results-summary", "FILE", "print a summary", true},
         {"window", "", "start in a window"},
     };
-    static constexpr lesson::ProgramSpec long_program{"prog", "[OPTION]...", "Does things.", long_options};
+    static constexpr cli::ProgramSpec long_program{"prog", "[OPTION]...", "Does things.", long_options};
     const std::string usage = usage_of(long_program);
     for (const char* line : {"  --results-summary [FILE]  print a summary\n",
                              "  --window                  start in a window\n",

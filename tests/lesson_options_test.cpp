@@ -13,12 +13,12 @@
 
 namespace {
 
-std::variant<lesson::LessonOptions, std::string> read(const std::vector<std::string_view>& arguments) {
-    return testing_support::read_options(lesson::lesson_program, &lesson::lesson_options, arguments);
+std::variant<cli::LessonOptions, std::string> read(const std::vector<std::string_view>& arguments) {
+    return testing_support::read_options(cli::lesson_program, &cli::lesson_options, arguments);
 }
 
-lesson::LessonOptions accepted(const std::vector<std::string_view>& arguments) {
-    return testing_support::accepted_options(lesson::lesson_program, &lesson::lesson_options, arguments);
+cli::LessonOptions accepted(const std::vector<std::string_view>& arguments) {
+    return testing_support::accepted_options(cli::lesson_program, &cli::lesson_options, arguments);
 }
 
 // With no display the lesson ends at once (255) instead of waiting in a window.

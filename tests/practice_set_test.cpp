@@ -163,13 +163,13 @@ TEST(PracticeOrder, while_slips_are_watched_every_question_tells_them_apart) {
 
 std::variant<std::optional<lesson::PracticeSettings>, std::string> practice(
     std::vector<std::string_view> arguments) {
-    static constexpr lesson::OptionSpec options[] = {
-        lesson::practice_option, lesson::questions_option,
-        {lesson::seed_option_name, "N", ""}, lesson::denominators_option};
-    static constexpr lesson::ProgramSpec program{"test", "", "", options};
-    const auto parsed = lesson::parse_command_line(program, arguments);
+    static constexpr cli::OptionSpec options[] = {
+        cli::practice_option, cli::questions_option,
+        {cli::seed_option_name, "N", ""}, cli::denominators_option};
+    static constexpr cli::ProgramSpec program{"test", "", "", options};
+    const auto parsed = cli::parse_command_line(program, arguments);
     if (!parsed.error.empty()) return parsed.error;
-    return lesson::practice_settings(parsed.options, 42);
+    return cli::practice_settings(parsed.options, 42);
 }
 
 TEST(PracticeOptions, take_a_set_of_1_to_50_questions_a_32_bit_seed_and_a_range) {

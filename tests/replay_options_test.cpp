@@ -12,12 +12,12 @@
 
 namespace {
 
-std::variant<lesson::ReplayOptions, std::string> read(const std::vector<std::string_view>& arguments) {
-    return testing_support::read_options(lesson::replay_program, &lesson::replay_options, arguments);
+std::variant<cli::ReplayOptions, std::string> read(const std::vector<std::string_view>& arguments) {
+    return testing_support::read_options(cli::replay_program, &cli::replay_options, arguments);
 }
 
-lesson::ReplayOptions accepted(const std::vector<std::string_view>& arguments) {
-    return testing_support::accepted_options(lesson::replay_program, &lesson::replay_options, arguments);
+cli::ReplayOptions accepted(const std::vector<std::string_view>& arguments) {
+    return testing_support::accepted_options(cli::replay_program, &cli::replay_options, arguments);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr lesson::OptionSpec options[] = {
+constexpr cli::OptionSpec options[] = {
     {"frame", "PNG", "the replay tool's frame"},
     {"width", "PIXELS", "the picture's width"},
     {"height", "PIXELS", "the picture's height"},
     {"output", "PPM", "where to write the picture"},
 };
-constexpr lesson::ProgramSpec program{
+constexpr cli::ProgramSpec program{
     "sharp-reference", "--frame PNG --width PIXELS --height PIXELS --output PPM",
     "Writes a frame sharply scaled, computed the long way, for the window test to compare.",
     options};
@@ -27,9 +27,9 @@ constexpr lesson::ProgramSpec program{
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto command_line = lesson::read_command_line(program, argc, argv);
+    const auto command_line = cli::read_command_line(program, argc, argv);
     if (const int* status = std::get_if<int>(&command_line)) return *status;
-    const auto& given = std::get<lesson::CommandLine>(command_line);
+    const auto& given = std::get<cli::CommandLine>(command_line);
     const auto frame = testing_support::read_png_frame(given.value("frame"));
     const long width = std::stol(given.value("width"));
     const long height = std::stol(given.value("height"));

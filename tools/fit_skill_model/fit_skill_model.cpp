@@ -17,15 +17,16 @@
 #include "cli/command_line.h"
 #include "tools/fit_skill_model/skill_model_fit.h"
 #include "tools/whole_file.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_name.h"
 
 namespace {
 
-constexpr lesson::OptionSpec options[] = {
+constexpr cli::OptionSpec options[] = {
     {"responses", "FILE", "the pupils' marks, one pupil a line, twenty 0 or 1 each"},
     {"output", "FILE", "write the parameters' C++ source to FILE"},
 };
-constexpr lesson::ProgramSpec program{
+constexpr cli::ProgramSpec program{
     "fit-skill-model", "--responses FILE --output FILE",
     "Fits the check-up's skill model to pupils' marks and writes its parameters as C++.",
     options};
@@ -63,26 +64,26 @@ std::string parameters_source(const tools::SkillModelFit& fit) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto command_line = lesson::read_command_line(program, argc, argv);
+    const auto command_line = cli::read_command_line(program, argc, argv);
     if (const int* status = std::get_if<int>(&command_line)) return *status;
-    const auto& given = std::get<lesson::CommandLine>(command_line);
+    const auto& given = std::get<cli::CommandLine>(command_line);
     if (!given.has("responses") || !given.has("output"))
-        return lesson::report_usage_error(program, "both --responses FILE and --output FILE are needed");
+        return cli::report_usage_error(program, "both --responses FILE and --output FILE are needed");
 
     const std::string responses = given.value("responses");
     std::ifstream in(responses);
     if (!in) {
         toolkit::report_problem("cannot read '" + responses + "': " + std::strerror(errno));
-        return lesson::unreadable_record_status;
+        return toolkit::unreadable_record_status;
     }
     try {
         const auto fit = tools::fit_skill_model(tools::read_responses(in));
         const std::string source = parameters_source(fit);
         return tools::write_whole_file(given.value("output"), source.data(), source.size())
                    ? 0
-                   : lesson::output_failure_status;
+                   : toolkit::output_failure_status;
     } catch (const std::runtime_error& error) {
         toolkit::report_problem("'" + responses + "', " + error.what());
-        return lesson::unreadable_record_status;
+        return toolkit::unreadable_record_status;
     }
 }

@@ -9,14 +9,15 @@
 #include "cli/command_line.h"
 #include "lesson/lesson_icon.h"
 #include "tools/whole_file.h"
+#include "toolkit/exit_status.h"
 #include "toolkit/program_name.h"
 
 namespace {
 
-constexpr lesson::OptionSpec options[] = {
+constexpr cli::OptionSpec options[] = {
     {"output", "DIR", "write the icons into DIR, which must exist"},
 };
-constexpr lesson::ProgramSpec program{
+constexpr cli::ProgramSpec program{
     "make-icons", "--output DIR",
     "Writes the lesson's icon as a PNG file for each size and as one SVG file.", options};
 
@@ -44,22 +45,22 @@ std::vector<unsigned char> png_of(int side) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto command_line = lesson::read_command_line(program, argc, argv);
+    const auto command_line = cli::read_command_line(program, argc, argv);
     if (const int* status = std::get_if<int>(&command_line)) return *status;
-    const auto& given = std::get<lesson::CommandLine>(command_line);
-    if (!given.has("output")) return lesson::report_usage_error(program, "no --output DIR given");
+    const auto& given = std::get<cli::CommandLine>(command_line);
+    if (!given.has("output")) return cli::report_usage_error(program, "no --output DIR given");
     const std::string folder = given.value("output") + "/";
 
     for (const int side : lesson::icon_sizes) {
         const std::vector<unsigned char> png = png_of(side);
         if (png.empty()) {
             toolkit::report_problem("cannot make the " + std::to_string(side) + " px icon");
-            return lesson::output_failure_status;
+            return toolkit::output_failure_status;
         }
         if (!tools::write_whole_file(folder + std::to_string(side) + ".png", png.data(), png.size()))
-            return lesson::output_failure_status;
+            return toolkit::output_failure_status;
     }
     const std::string svg = lesson::icon_svg();
-    if (!tools::write_whole_file(folder + "lesson.svg", svg.data(), svg.size())) return lesson::output_failure_status;
+    if (!tools::write_whole_file(folder + "lesson.svg", svg.data(), svg.size())) return toolkit::output_failure_status;
     return toolkit::success_status;
 }

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "cli/command_line.h"
+#include "toolkit/exit_status.h"
 
 namespace tools {
 
-using lesson::output_failure_status;
+using toolkit::output_failure_status;
 
 // Its message says what could not be written and why.
 struct OutputFailure : std::runtime_error {
