@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
                                               tools::write_png_frame(path, frame);
                                           }),
                        "raw bytes to a new file",
-                       each_frame_in_turn(frames, frame_path, write_raw_frame)});
+                       each_frame_in_turn(frames, frame_path, write_raw_frame), Target{}});
 
     bench::add_figure({"whole lesson in process, all right", [] { run_whole_lesson(); },
                        memset_name(lesson.changed()), memset_of(lesson.changed()),
