@@ -63,13 +63,16 @@ struct SecondStart {
 };
 
 // `count` second starts of the lesson program at once, each run through `wrapper` (a command
-// before the program, or nothing); what each ended with and said.
+// before the program, or nothing) with `environment` added; what each ended with and said. A
+// start that hangs is killed, so that the test fails rather than waits.
 std::vector<SecondStart> start_again(const fs::path& runtime, int count,
-                                     const std::string& wrapper = "") {
+                                     const std::string& wrapper = "",
+                                     const std::string& environment = "") {
     const TempFolder out;
     std::string command = "cd '" + out.path.string() + "' && for i in $(seq " +
                           std::to_string(count) + "); do (env -u DISPLAY -u WAYLAND_DISPLAY " +
-                          "XDG_RUNTIME_DIR='" + runtime.string() + "' timeout 20 " + wrapper +
+                          "XDG_RUNTIME_DIR='" + runtime.string() + "' " + environment +
+                          " timeout -k 5 20 " + wrapper +
                           " '" LESSON "' --window </dev/null >/dev/null 2>said.$i; " +
                           "echo $? >status.$i) & done; wait";
     EXPECT_EQ(std::system(command.c_str()), 0);
@@ -107,8 +110,13 @@ TEST(SingleLesson, next_to_a_stopped_lesson_a_start_gives_up_and_starts_none_or_
                               "perhaps): no other is started\n");
     }
     // SIGTERM while it waits ends it as leaving, with nothing more said.
+    // Under the sanitizers, the leak check's stopping of every thread at exit was seen to hang
+    // for good in a start ended so while its signal thread waits: the check is left out here.
+    const char* sanitizer_options = std::getenv("ASAN_OPTIONS");
+    const std::string no_leak_check =
+        sanitizer_options ? "ASAN_OPTIONS='" + std::string(sanitizer_options) + ":detect_leaks=0'" : "";
     for (const SecondStart& start :
-         start_again(runtime.path, 2, "timeout --preserve-status -s TERM 0.3")) {
+         start_again(runtime.path, 2, "timeout --preserve-status -s TERM 0.3", no_leak_check)) {
         EXPECT_EQ(start.status, 1);
         EXPECT_EQ(start.said, "");
     }

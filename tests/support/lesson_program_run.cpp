@@ -13,7 +13,7 @@ LessonProgramRun run_lesson_program(const std::string& arguments, const std::str
     const TempFolder scratch;
     const std::filesystem::path& folder = scratch.path;
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment +
-                                " timeout 20 '" LESSON "' " + arguments + " < /dev/null > '" +
+                                " timeout -k 5 20 '" LESSON "' " + arguments + " < /dev/null > '" +
                                 (folder / "out").string() + "' 2> '" + (folder / "err").string() + "'";
     const int raw = std::system(command.c_str());
     LessonProgramRun run;
