@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "checkup/skill_model.h"
+#include "record/results_rows.h"
 
 namespace record {
 
@@ -39,12 +40,6 @@ std::string skills_line(const std::string& name, const std::vector<std::string>&
     for (const std::string& column : columns) line += padded(column, call_column);
     while (line.back() == ' ') line.pop_back();
     return line + "\n";
-}
-
-std::string two_decimals(double value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
 }
 
 // A probability as a colour from white (0) to light green (1), light enough at every depth

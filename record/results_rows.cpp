@@ -281,13 +281,6 @@ std::string second_tries_cell(const std::vector<SecondTry>& tries) {
     });
 }
 
-// Two decimals. The programs never set a locale, so the point is always a point.
-std::string two_decimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 // A probability as written: digits, then a point and digits if it has a fraction; by hand,
 // since not every standard library the lesson is built with reads a double with from_chars.
 std::optional<double> probability(std::string_view text) {
@@ -490,6 +483,13 @@ std::string pupil_name_problem(std::string_view name) {
 std::string run_key(const std::string& started, const std::string& pupil, const std::string& run) {
     // A started time holds no newline, so the two parts never run into each other.
     return run.empty() ? started + "\n" + pupil : run;
+}
+
+std::string two_decimals(double value) {
+    // The programs never set a locale, so the point is always a point.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 
 std::string header_line() { return csv_line(column_names()); }

@@ -90,6 +90,9 @@ struct DamagedRow {
 // separators, so that two pupils never look alike.
 std::string pupil_name_problem(std::string_view name);
 
+// A probability as the record writes a check-up's skills: two decimals, "0.97".
+std::string two_decimals(double value);
+
 // Each with its CR LF.
 std::string header_line();
 std::string row_line(const QuestionRow&);

@@ -5,7 +5,8 @@
 
 // How far a question generated on its layout, answered right throughout, looks as its own
 // screen draws it: the generated routine waits and orders its drawing by the rules, where a
-// screen keeps its own storyboard, so that their calls differ even where their pictures agree.
+// screen keeps its own fixed order of beats, so that their calls differ even where their
+// pictures agree.
 enum class ScreenLikeness {
     every_frame,                     // the surface at every wait and read
     first_prompt_and_closing_pause,  // the whole picture asked, and the picture at the end
