@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <tuple>
+#include <unordered_map>
 
 #include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
@@ -213,10 +214,11 @@ std::string how_it_ended(const RecordedRun& run) {
         if (run.last_question == 0) return "no end recorded";
         return "no end recorded, last at question " + std::to_string(run.last_question);
     }
-    const std::string at = " at " + screen_label(run.end->screen);
     const std::string seed = run.end->seed ? " (seed " + std::to_string(*run.end->seed) + ")" : "";
+    if (run.end->how == HowEnded::finished) return "finished" + seed;
+    const std::string at = " at " + screen_label(run.end->screen);
     switch (run.end->how) {
-    case HowEnded::finished: return "finished" + seed;
+    case HowEnded::finished: break;
     case HowEnded::escape: return "left by ESC" + at + seed;
     case HowEnded::window_closed: return "window closed" + at + seed;
     case HowEnded::signal: return "stopped by a signal" + at + seed;
@@ -245,7 +247,9 @@ RecordedRun& RecordRuns::run_of(const Row& row) {
             run.pupil = row.pupil;
         }
     }
-    last_ = &*found;
+    if (!last_) last_.emplace();
+    last_->first.assign(found->first);  // into the room of the last one
+    last_->second = found->second;
     return runs_[found->second];
 }
 

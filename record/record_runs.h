@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include <tsl/robin_map.h>
 
 #include "record/results_rows.h"
 
@@ -99,14 +100,19 @@ private:
     // A deque: it grows without copying what it holds, so a large record never needs room for
     // its runs twice over.
     std::deque<RecordedRun> runs_;
-    // Looked up by a row's `run` as it stands, without making a key of it.
+    // Looked up by a row's `run` as it stands, without making a key of it. Open addressing,
+    // its entries side by side: a large record has a new run every few rows, and a table of
+    // linked nodes took a cache miss or more at each of them.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
     };
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> run_index_;
-    // The entry of the last row's run (the map's entries stay where they are), or none.
-    const std::pair<const std::string, std::size_t>* last_ = nullptr;
+    using RunIndex = tsl::robin_map<std::string, std::size_t, KeyHash, std::equal_to<>,
+                                    std::allocator<std::pair<std::string, std::size_t>>,
+                                    /*StoreHash=*/true>;
+    RunIndex run_index_;
+    // The last row's run: its key and its place in runs_ (the table moves its entries).
+    std::optional<std::pair<std::string, std::size_t>> last_;
     long damaged_rows_ = 0;
 };
 
