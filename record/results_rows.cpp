@@ -146,15 +146,22 @@ bool same(std::string_view text, std::string_view other) {
 }
 
 std::optional<long long> whole_number(std::string_view text) {
-    // Every row has a format's number and most a question's, of a digit or two: those are read
-    // here, without the library's call.
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (text.size() == 1 && digit(text[0])) return text[0] - '0';
-    if (text.size() == 2 && digit(text[0]) && digit(text[1])) return (text[0] - '0') * 10 + (text[1] - '0');
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
         return std::nullopt;
+    return value;
+}
+
+// A whole number of at most four digits, as every row's format and question numbers are: read
+// by hand and returned in a register, since every row has two.
+std::optional<int> small_number(std::string_view text) {
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
     return value;
 }
 
@@ -284,7 +291,7 @@ bool is_slip_name(std::string_view name) {
 }
 
 std::optional<int> stage_number(std::string_view text) {
-    const auto stage = whole_number(text);
+    const auto stage = small_number(text);
     if (!stage || *stage < 1 || *stage > most_stages) return std::nullopt;
     return static_cast<int>(*stage);
 }
@@ -415,7 +422,7 @@ using Fields = std::vector<std::string_view>;
 
 // Each returns why the row is damaged, or nothing.
 const char* read_question(const Fields& fields, QuestionRow& row) {
-    const auto question = whole_number(fields[question_column]);
+    const auto question = small_number(fields[question_column]);
     // Any number the screens give: a generated set has more questions than the lesson.
     if (!question || *question < 1 || *question > 1000) return "no question number";
     row.question = static_cast<int>(*question);
@@ -482,7 +489,7 @@ const char* read_into(std::string_view line, ReadRow& row) {
         row = HeaderRow{};
         return nullptr;
     }
-    const auto format = whole_number(fields.front());
+    const auto format = small_number(fields.front());
     if (!format || *format < 1) return "no format number";
     // Format 1 has its columns exactly, a later one at least its own: one after may add more.
     if (*format == 1 ? fields.size() != format_1_column_count
