@@ -243,7 +243,8 @@ RecordedRun& RecordRuns::run_of(const Row& row) {
             run_index_.try_emplace(run_key(row.started, row.pupil, row.run), runs_.size());
         if (added) {
             RecordedRun& run = runs_.emplace_back();
-            run.started = row.started;
+            run.date = row.started.substr(0, 10);
+            run.time = row.started.substr(11, 5);
             run.pupil = row.pupil;
         }
     }

@@ -36,7 +36,10 @@ struct SlipCount {
 };
 
 struct RecordedRun {
-    std::string started;
+    // When it started, as the teacher reads it: "2026-12-22" and "09:00" (short enough to be
+    // kept in the run itself, where its whole start would need room of its own).
+    std::string date;
+    std::string time;
     std::string pupil;
     // A practice set: its question rows are `practice` rows, or its end row has a seed.
     bool practice = false;
@@ -56,9 +59,6 @@ struct RecordedRun {
     // Whether the lesson showed a screen: a start with no display to show it on ran nothing,
     // and is no run of the pupil's to count (its row stays in the file, for the technician).
     bool showed_a_screen() const { return !(end && end->how == HowEnded::no_display); }
-    // When it started, as the teacher reads it: "2026-12-22" and "09:00".
-    std::string date() const { return started.substr(0, 10); }
-    std::string time() const { return started.substr(11, 5); }
 };
 
 class RecordRuns {

@@ -41,7 +41,7 @@ void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& 
     table_line(line, "date", "time", "correct", "percent", "how it ended");
     table << title << "\n" << line;
     for (const RecordedRun* run : runs) {
-        table_line(line, run->date(), run->time(), score_text(*run), percent_text(*run),
+        table_line(line, run->date, run->time, score_text(*run), percent_text(*run),
                    how_it_ended(*run));
         table << line;
     }
