@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
 """Writes OUTPUT: PAGE_DIR/index.html with its style sheet and the page's scripts written into
 it, so that the page starts without waiting for another file (the module's files load once its
-cover is up). Each run of script tags in the page becomes one script, of their files in order:
+cover is up). Each run of script tags in the page becomes one script of their files in order:
 the cover's run first, then the rest of the page's.
 
   inline_page.py PAGE_DIR OUTPUT --policy FILE
       the served page; FILE gets the strict content security policy it runs under, which
-      allows its own script and style by their hashes.
+      allows its own scripts and style by their hashes.
   inline_page.py PAGE_DIR OUTPUT --module MODULE_JS [--notice FILE]...
       the one-file page, which opens from a folder: the module's script (a single-file build)
-      goes in before the last run, which starts it, each notice in a comment at the top (the font's
-      acknowledgement and the check-up data's licence, which ask to travel with what the file
-      carries), and the icon as a data address; it has no files beside it to install or keep
-      offline, so no manifest.
+      goes in before the last run, which starts it; each notice goes in a comment at the top
+      (the font's acknowledgement and the check-up data's licence, which ask to travel with
+      what the file carries) and the icon in a data address; it has no files beside it to
+      install or keep offline, so no manifest.
 """
 import argparse
 import base64
