@@ -422,21 +422,15 @@
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);
-  // The cover is up and takes the start: the lesson waits for its module if the pupil starts
-  // before it has loaded. The page is laid out just before it is first drawn, and the rest
+  // The cover is up already and takes the start: the lesson waits for its module if the pupil
+  // starts before it has loaded. The page is laid out before it is first drawn, and the rest
   // begins after that frame (a page out of sight draws none: at once).
+  fitPage();
   const afterCover = () => {
     forgetKeptPupilName();
     offline.keepFiles();
     runLesson();
   };
-  if (document.visibilityState === 'visible') {
-    requestAnimationFrame(() => {
-      fitPage();
-      setTimeout(afterCover);
-    });
-  } else {
-    fitPage();
-    afterCover();
-  }
+  if (document.visibilityState === 'visible') requestAnimationFrame(() => setTimeout(afterCover));
+  else afterCover();
 })();
