@@ -6,11 +6,16 @@
 
 class LessonOffline {
   constructor(view) {
+    this.view = view;
     this.replaced = false;
+  }
+
+  // Registers the worker, which fetches every file: after the page's own start.
+  keepFiles() {
     try {
-      const workers = view.navigator.serviceWorker;
-      const served = ['http:', 'https:'].includes(view.location.protocol) &&
-        view.document.querySelector('link[rel="manifest"]') !== null;
+      const workers = this.view.navigator.serviceWorker;
+      const served = ['http:', 'https:'].includes(this.view.location.protocol) &&
+        this.view.document.querySelector('link[rel="manifest"]') !== null;
       if (!workers || !served) return;
       const loadedFromWorker = workers.controller !== null;
       workers.addEventListener('controllerchange', () => { this.replaced = loadedFromWorker; });

@@ -1,8 +1,8 @@
-// The page around the lesson: the cover that starts it (with the pupil's name), the canvas it
-// draws on, the keys, taps and on-screen keyboard it reads, full screen, what a screen reader
-// hears, the page that says it has ended with the teacher's buttons, the notice when it cannot
-// go on, the record kept in the browser and a learning platform around the page. The lesson
-// module reaches all of it through `page`, the bridge its back end calls.
+// The page around the lesson, once its cover is up (lesson_cover.js): the canvas it draws
+// on, the keys, taps and on-screen keyboard it reads, full screen, what a screen reader hears,
+// the page that says it has ended with the teacher's buttons, the notice when it cannot go on,
+// the record kept in the browser and a learning platform around the page. The lesson module
+// reaches all of it through `page`, the bridge its back end calls.
 'use strict';
 
 (() => {
@@ -10,14 +10,11 @@
   const escKey = 27;
   // What every wait and read gives once the page is being left (the back end's page_closed).
   const pageClosedCode = -2;
-  const longestPupilName = 64;
   const controlsMargin = 8;  // between the buttons' strip and the edges of the page in view
   const keptPupilKey = 'fractions-lesson-pupil';
 
   const body = document.body;
   const canvas = document.getElementById('surface');
-  const cover = document.getElementById('cover');
-  const coverPrompt = document.getElementById('cover-prompt');
   const failure = document.getElementById('failure');
   const ended = document.getElementById('ended');
   const endedScore = document.getElementById('ended-score');
@@ -27,31 +24,19 @@
   const leaveButton = document.getElementById('leave');
   const fullScreenButton = document.getElementById('full-screen');
   const answerField = document.getElementById('answer-field');
-  const pupilLine = document.getElementById('pupil-line');
-  const pupilField = document.getElementById('pupil-name');
-  const pupilProblem = document.getElementById('pupil-problem');
-  const resumeLine = document.getElementById('resume-line');
-  const goOnButton = document.getElementById('go-on');
   const downloadButton = document.getElementById('download-results');
   const clearButton = document.getElementById('clear-results');
   const clearConfirm = document.getElementById('clear-confirm');
 
-  const asked = pageAddressSettings(location.search);
+  const { asked, platform, cover } = pageStart;
   const clock = new LessonClock(document, { nowait: asked.nowait });
   const input = new LessonInput(body);
   const picture = new LessonPicture(canvas);
   const narration = new LessonNarration(document.getElementById('spoken'), canvas);
   const fullScreenAllowed = Boolean(document.fullscreenEnabled || document.webkitFullscreenEnabled);
-  const platform = new LessonPlatform(window);
   const offline = new LessonOffline(window);
   const recordNotice = document.getElementById('record-notice');
   const record = new LessonRecord({ onTrouble: () => { recordNotice.hidden = false; fitPage(); } });
-
-  // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
-  // holds (kept in this browser for the next run). `clock` fixes the record's start, for tests.
-  const settings = { pupil: '', clock: asked.clock, resume: '' };
-  const platformName = Array.from(platform.learnerName()).slice(0, longestPupilName).join('');
-  const nameFromPage = platformName || asked.pupil;
 
   const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
   // Without a seed, or with one out of range, each start of a practice set gets a new set.
@@ -61,10 +46,6 @@
   }
   let practiceSeed = askedSeed();
 
-  let startLesson;
-  let startGiven;
-  const askStart = () => { startGiven = new Promise((resolve) => { startLesson = resolve; }); };
-  askStart();
   let leaving = false;
   let resumeOnLeaving = null;
   // What the answer field holds: the answer as the lesson took it.
@@ -76,7 +57,7 @@
   // or asks. Every wait and read ends with pageClosedCode once the page is being left.
   const afterStart = (step) => async (...values) => {
     if (leaving) return pageClosedCode;
-    await startGiven;
+    await cover.started;
     narration.sayWords();
     return step(...values);
   };
@@ -94,17 +75,9 @@
       resumeOnLeaving = () => once(pageClosedCode);
       settled.then(once);
     },
-    started: () => startGiven,
-    startSetting: (name) => settings[name],
-    // The record cannot take the name: the cover shows it with the reason, to start again.
-    refusePupilName(problem) {
-      askStart();
-      showCover();
-      pupilLine.hidden = false;
-      pupilField.value = settings.pupil;
-      pupilProblem.textContent = problem;
-      pupilField.focus();
-    },
+    started: () => cover.started,
+    startSetting: (name) => cover.settings[name],
+    refusePupilName(problem) { cover.refuseName(problem); },
     record,
     screenStarted(routine, question) {
       platform.screenStarted(routine);
@@ -175,7 +148,7 @@
     body.dataset.lesson = 'failed';
     document.getElementById('failure-title').textContent = title;
     document.getElementById('failure-message').textContent = message;
-    cover.hidden = true;
+    cover.hide();
     ended.hidden = true;
     failure.hidden = false;
     answerField.blur();
@@ -220,22 +193,16 @@
     else stopped(error);
   }
 
-  // The module's script is fetched once the cover has been drawn, so that the cover never
-  // waits for it: the pupil may start while it loads. (The one-file page has it written in
-  // before this script.)
+  // The module's script, fetched once the cover is up (see below). (The one-file page has it
+  // written in before this script.)
   function moduleScript() {
     if (typeof createLessonModule === 'function') return Promise.resolve();
     return new Promise((resolve) => {
-      const fetchScript = () => {
-        const script = document.createElement('script');
-        script.src = 'lesson.js';
-        script.onload = resolve;
-        script.onerror = resolve;
-        body.append(script);
-      };
-      // After the next frame; a page out of sight draws none, and fetches it at once.
-      if (document.visibilityState === 'visible') requestAnimationFrame(() => setTimeout(fetchScript));
-      else fetchScript();
+      const script = document.createElement('script');
+      script.src = 'lesson.js';
+      script.onload = resolve;
+      script.onerror = resolve;
+      body.append(script);
     });
   }
 
@@ -251,46 +218,12 @@
     });
   }
 
-  // A name the page was given goes in as it is; without one the cover asks for it, and offers
-  // no name of an earlier pupil. A platform's attempt left part way may go on where it was left.
-  function showCover() {
-    cover.hidden = false;
-    body.dataset.lesson = 'cover';
-    settings.resume = platform.resumeText();
-    coverPrompt.textContent = settings.resume ? 'Click, tap or press a key to go on where you left off'
-      : 'Click, tap or press a key to start';
-    if (settings.resume) goOnButton.focus({ preventScroll: true });
-    settings.pupil = nameFromPage;
-  }
-
-  // The cover's lines are there from the first paint, so that nothing moves as it loads.
-  function layOutCover() {
-    pupilLine.hidden = Boolean(nameFromPage);
-    resumeLine.hidden = platform.resumeText() === '';
-  }
-
-  // The field's name (one of blanks only is none).
-  function takeFieldName() {
-    settings.pupil = pupilField.value.trim() ? pupilField.value : '';
-    pupilProblem.textContent = '';
-  }
-
   // Earlier versions kept the last name typed in this browser, for any pupil after to see.
   function forgetKeptPupilName() {
     try {
       localStorage.removeItem(keptPupilKey);
     } catch {
       // storage blocked: nothing was kept either
-    }
-  }
-
-  function dismissCover() {
-    if (!cover.hidden) {
-      if (!pupilLine.hidden) takeFieldName();
-      pupilField.blur();
-      cover.hidden = true;
-      body.dataset.lesson = 'running';
-      startLesson();
     }
   }
 
@@ -412,29 +345,16 @@
       if (!event.repeat) switchFullScreen();
       return;
     }
-    if (event.target === pupilField) {
-      if (event.key === 'Enter') dismissCover();
-      return;  // the field takes the other keys
-    }
-    // The cover's two choices take the keys that press buttons, and Tab between them.
-    if (resumeLine.contains(event.target) && ['Enter', ' ', 'Tab'].includes(event.key)) return;
     const code = consoleKey(event);
     if (code === null) return;
     if (body.dataset.lesson === 'ended') return;  // the ended page's buttons take their keys
     event.preventDefault();  // Tab, Backspace, Space and the rest are the lesson's
-    if (!cover.hidden) {
-      dismissCover();
-      return;
-    }
     input.press(code, { repeat: event.repeat });
   }
 
   function onStageClick(event) {
     if (body.dataset.lesson === 'failed' || body.dataset.lesson === 'ended') return;
-    if (event.target === pupilField) return;  // into the name field
-    if (!cover.hidden) {
-      dismissCover();
-    } else if (input.isAskingKey()) {
+    if (input.isAskingKey()) {
       input.press(tapKey);
     } else if (input.isAskingAnswer()) {
       answerField.focus({ preventScroll: true });  // inside the tap, so the keyboard opens
@@ -482,8 +402,6 @@
   document.addEventListener('fullscreenchange', onFullScreenChange);
   document.addEventListener('webkitfullscreenchange', onFullScreenChange);
   document.getElementById('stage').addEventListener('click', onStageClick);
-  // The click goes on to the stage, which starts the lesson.
-  document.getElementById('start-over').addEventListener('click', () => { settings.resume = ''; });
   leaveButton.addEventListener('click', () => { leaveButton.blur(); input.press(escKey); });
   fullScreenButton.addEventListener('click', () => { fullScreenButton.blur(); switchFullScreen(); });
   restartButton.addEventListener('click', () => restart(askedSeed()));
@@ -504,9 +422,15 @@
   answerField.addEventListener('beforeinput', onFieldBeforeInput);
   answerField.addEventListener('input', onFieldTextSettled);
   answerField.addEventListener('compositionend', onFieldTextSettled);
-  forgetKeptPupilName();
-  layOutCover();
+  // The cover is up already and takes the start: the lesson waits for its module if the pupil
+  // starts before it has loaded. The page is laid out before it is first drawn, and the rest
+  // begins after that frame (a page out of sight draws none: at once).
   fitPage();
-  showCover();
-  runLesson();
+  const afterCover = () => {
+    forgetKeptPupilName();
+    offline.keepFiles();
+    runLesson();
+  };
+  if (document.visibilityState === 'visible') requestAnimationFrame(() => setTimeout(afterCover));
+  else afterCover();
 })();

@@ -156,6 +156,27 @@ test('the single file opened from a folder reaches the title frame pixel for pix
   await context.close();
 });
 
+test('a start on the cover before the module has loaded waits for it, by key or by tap', async () => {
+  for (const start of [(page) => page.keyboard.press('Enter'), (page) => page.click('#cover-prompt')]) {
+    const context = await shared.browser.newContext();
+    let loadModule;
+    const moduleLet = new Promise((resolve) => { loadModule = resolve; });
+    await context.route('**/lesson.js', async (route) => { await moduleLet; await route.continue(); });
+    const { page, errors } = await openLesson(context, `${shared.server.url}?nowait`);
+    await start(page);
+    assert.equal(await page.evaluate(() => typeof createLessonModule), 'undefined', 'started before the module loaded');
+    assert.equal(await page.evaluate(() => document.body.dataset.lesson), 'running');
+    assert.ok(!(await page.isVisible('#cover')) && !(await page.isVisible('#failure')), 'nothing shown but the picture');
+    loadModule();
+    await nextAsk(page, 0);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('body[data-lesson="ended"]');
+    await assertFramesLikeReplay(page, escape, 1);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
 test('with real waits, keys pressed while the lesson draws or waits are dropped, and a hidden page holds its wait', async () => {
   const { page, context } = await newLesson(shared.server.url);
   await page.keyboard.press('Enter');

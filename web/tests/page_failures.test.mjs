@@ -2,6 +2,8 @@
 // what to do, and neither a key nor a tap takes the message away. Then the page under a strict
 // content security policy, which it runs under without a console error.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
@@ -10,7 +12,9 @@ import { startPageServer } from './support/page_server.mjs';
 import { distFolder, useBrowserAndServer } from './support/suite.mjs';
 
 const shared = useBrowserAndServer();
-export const strictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+// The policy the build writes beside the page: its own script and style allowed by their hashes
+// alone, and nothing else inline.
+const strictPolicy = readFileSync(path.join(distFolder, 'content-security-policy.txt'), 'utf8').trim();
 
 // The page at `url` in `browser`, left to fail: the failure's heading and message, once the
 // pupil has pressed keys and tapped at it.
@@ -107,7 +111,8 @@ test('in a frame sandboxed without allow-same-origin the page says to put the si
   });
 });
 
-test(`under "${strictPolicy}" the lesson runs to its first question without a console error`, async () => {
+test('under the strict policy written beside it the lesson runs to its first question without a console error', async () => {
+  assert.match(strictPolicy, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval'( 'sha256-[^']+'){2}; style-src 'self' 'sha256-[^']+'$/);
   await withServer({ headers: { 'Content-Security-Policy': strictPolicy } }, async (server) => {
     const context = await shared.browser.newContext();
     const problems = [];
