@@ -20,7 +20,8 @@ namespace {
 // Runs what `chosen` asks for on the headless back end, recorded as it asks; the exit status.
 int replay(const cli::ReplayOptions& chosen) {
     tools::TraceRecorder recorder(chosen.trace, chosen.frames, toolkit::surface_pixels());
-    std::ios::sync_with_stdio(false);
+    // Keys are read through the C library's buffer, as std::cin does by default: unsynchronised,
+    // the standard streams would first allocate six buffers of their own.
     platform::HeadlessBackend backend(std::cin);
     toolkit::use_backend(&backend);
     toolkit::set_event_log(&recorder);
