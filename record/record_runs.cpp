@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
+#include <cstdio>
+#include <istream>
 #include <tuple>
 
 #include "toolkit/exit_status.h"
@@ -341,9 +342,10 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths) {
     return files;
 }
 
-int reading_status(bool all_read) {
+int show_read_records(const std::string& shown, bool all_read) {
     // What was written must not pass for shown when a full disk or a closed pipe lost it.
-    if (!std::cout.flush()) return toolkit::report_unwritten_output();
+    if (std::fwrite(shown.data(), 1, shown.size(), stdout) != shown.size() || std::fflush(stdout) != 0)
+        return toolkit::report_unwritten_output();
     return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 

@@ -159,9 +159,11 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths);
 // file PATH (WHY)", and the rest are read all the same; false when one could not be.
 bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs);
 
-// The status of a program that wrote what it read to standard output: output_failure_status
-// when that cannot be written out, else success_status, or unreadable_record_status when not
-// `all_read`.
-int reading_status(bool all_read);
+// Writes `shown`, made of what was read, to standard output, and gives the program's status:
+// output_failure_status when it cannot be written out, else success_status, or
+// unreadable_record_status when not `all_read`. Written through the C library, for std::cout
+// would set the standard streams up in every program that reads records, the replay tool's
+// every start included.
+int show_read_records(const std::string& shown, bool all_read);
 
 }  // namespace record

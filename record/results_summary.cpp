@@ -1,6 +1,6 @@
 #include "record/results_summary.h"
 
-#include <iostream>
+#include <sstream>
 
 #include "record/check_up_views.h"
 
@@ -73,8 +73,9 @@ int print_results_summary(const std::vector<std::string>& paths) {
     RecordRuns runs;
     const bool all_read = read_record_files(paths, runs);
     // Where nothing could be read, "No runs recorded yet" would mislead.
-    if (all_read || !runs.runs().empty()) write_results_summary(runs, std::cout);
-    return reading_status(all_read);
+    std::ostringstream table;
+    if (all_read || !runs.runs().empty()) write_results_summary(runs, table);
+    return show_read_records(table.str(), all_read);
 }
 
 }  // namespace record

@@ -113,7 +113,7 @@ int stroke_text_width(const StrokeFont& font, std::string_view text, int size) {
 }
 
 const StrokeText::GlyphPixels& StrokeText::glyph_pixels(GlyphsAtOneSize& glyphs, int code,
-                                                        int size) const {
+                                                        int size) {
     auto& kept = glyphs[code - 32];
     if (kept) return *kept;
     // Vertically the font's full height spans the text box's rows: 0 .. 19 at size 7.
@@ -124,7 +124,11 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(GlyphsAtOneSize& glyphs,
         return StrokePoint{scaled(p.x - glyph.left, 3 * size, 35),
                            scaled(p.y - font_top, y_numerator, y_denominator)};
     };
-    std::vector<StrokePoint> pixels;
+    // Walked into room kept from glyph to glyph, then copied at its size: grown in its own
+    // vectors, each glyph cost several allocations and copies, and left a trail of freed blocks
+    // on the heap's fresh pages.
+    std::vector<StrokePoint>& pixels = walked_;
+    pixels.clear();
     const auto plot = [&pixels](int x, int y) { pixels.push_back({x, y}); };
     for (const auto& stroke : glyph.strokes) {
         if (stroke.empty()) continue;
@@ -142,7 +146,8 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(GlyphsAtOneSize& glyphs,
                                  return a.x == b.x && a.y == b.y;
                              }),
                  pixels.end());
-    GlyphPixels glyph_box{std::move(pixels), {}};
+    GlyphPixels glyph_box{pixels, {}};
+    glyph_box.offsets.reserve(pixels.size());
     for (const StrokePoint& p : glyph_box.pixels) {
         glyph_box.offsets.push_back(p.y * surface_width + p.x);
         glyph_box.least = {std::min(glyph_box.least.x, p.x), std::min(glyph_box.least.y, p.y)};
