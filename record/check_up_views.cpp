@@ -72,7 +72,7 @@ void write_check_up_summary(const std::vector<const RecordedRun*>& check_ups,
     table << title << "\n  date        time    correct  how it ended\n";
     for (const RecordedRun* run : check_ups) {
         const std::string score = score_text(*run);
-        table << "  " << padded(run->date(), 10) << "  " << padded(run->time(), 5) << "  "
+        table << "  " << padded(run->date, 10) << "  " << padded(run->time, 5) << "  "
               << std::string(score.size() < 8 ? 8 - score.size() : 0, ' ') << score << "  "
               << how_it_ended(*run) << "\n";
     }
@@ -80,7 +80,7 @@ void write_check_up_summary(const std::vector<const RecordedRun*>& check_ups,
     if (compared.empty()) return;
     std::vector<std::string> dates;
     for (std::size_t i = 0; i < compared.size(); ++i)
-        dates.push_back((compared.size() > 1 ? i == 0 ? "before " : "after " : "") + compared[i]->date());
+        dates.push_back((compared.size() > 1 ? i == 0 ? "before " : "after " : "") + compared[i]->date);
     table << skills_line("skill", dates);
     for (int skill = 0; skill < checkup::check_up_skill_count; ++skill) {
         std::vector<std::string> calls;
@@ -97,7 +97,7 @@ void write_pupil_check_ups(const std::vector<const RecordedRun*>& check_ups, std
     html << "<h3>Check-ups</h3>\n<table class=\"runs check-ups\">\n<thead><tr><th>date</th>"
          << "<th>time</th><th>correct</th><th>how it ended</th></tr></thead>\n<tbody>\n";
     for (const RecordedRun* run : check_ups)
-        html << "<tr><td class=\"date\">" << run->date() << "</td><td class=\"time\">" << run->time()
+        html << "<tr><td class=\"date\">" << run->date << "</td><td class=\"time\">" << run->time
              << "</td><td class=\"score\">" << score_text(*run) << "</td><td class=\"ended\">"
              << how_it_ended(*run) << "</td></tr>\n";
     html << "</tbody>\n</table>\n";
@@ -106,7 +106,7 @@ void write_pupil_check_ups(const std::vector<const RecordedRun*>& check_ups, std
     html << "<table class=\"skills\">\n<thead><tr><th>skill</th>";
     const char* labels[] = {"before, ", "after, "};
     for (std::size_t i = 0; i < compared.size(); ++i)
-        html << "<th>" << (compared.size() > 1 ? labels[i] : "") << compared[i]->date() << "</th>";
+        html << "<th>" << (compared.size() > 1 ? labels[i] : "") << compared[i]->date << "</th>";
     html << "</tr></thead>\n<tbody>\n";
     for (int skill = 0; skill < checkup::check_up_skill_count; ++skill) {
         html << "<tr><th>" << checkup::skill_name(skill) << "</th>";

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <cstdio>
 #include <istream>
+#include <ostream>
+#include <streambuf>
 #include <tuple>
+#include <unordered_map>
 
 #include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
@@ -214,10 +217,11 @@ std::string how_it_ended(const RecordedRun& run) {
         if (run.last_question == 0) return "no end recorded";
         return "no end recorded, last at question " + std::to_string(run.last_question);
     }
-    const std::string at = " at " + screen_label(run.end->screen);
     const std::string seed = run.end->seed ? " (seed " + std::to_string(*run.end->seed) + ")" : "";
+    if (run.end->how == HowEnded::finished) return "finished" + seed;
+    const std::string at = " at " + screen_label(run.end->screen);
     switch (run.end->how) {
-    case HowEnded::finished: return "finished" + seed;
+    case HowEnded::finished: break;
     case HowEnded::escape: return "left by ESC" + at + seed;
     case HowEnded::window_closed: return "window closed" + at + seed;
     case HowEnded::signal: return "stopped by a signal" + at + seed;
@@ -242,11 +246,14 @@ RecordedRun& RecordRuns::run_of(const Row& row) {
             run_index_.try_emplace(run_key(row.started, row.pupil, row.run), runs_.size());
         if (added) {
             RecordedRun& run = runs_.emplace_back();
-            run.started = row.started;
+            run.date = row.started.substr(0, 10);
+            run.time = row.started.substr(11, 5);
             run.pupil = row.pupil;
         }
     }
-    last_ = &*found;
+    if (!last_) last_.emplace();
+    last_->first.assign(found->first);  // into the room of the last one
+    last_->second = found->second;
     return runs_[found->second];
 }
 
@@ -342,10 +349,28 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths) {
     return files;
 }
 
-int show_read_records(const std::string& shown, bool all_read) {
+namespace {
+
+// Standard output's C stream as a C++ stream's buffer: every write goes straight to it.
+class StandardOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return std::fputc(c, stdout) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize size) override {
+        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(size), stdout));
+    }
+};
+
+}  // namespace
+
+int show_read_records(const std::function<void(std::ostream&)>& write, bool all_read) {
+    StandardOutput buffer;
+    std::ostream shown(&buffer);
+    write(shown);
     // What was written must not pass for shown when a full disk or a closed pipe lost it.
-    if (std::fwrite(shown.data(), 1, shown.size(), stdout) != shown.size() || std::fflush(stdout) != 0)
-        return toolkit::report_unwritten_output();
+    if (shown.bad() || std::fflush(stdout) != 0) return toolkit::report_unwritten_output();
     return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 

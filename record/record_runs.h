@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include <tsl/robin_map.h>
 
 #include "record/results_rows.h"
 
@@ -35,7 +36,10 @@ struct SlipCount {
 };
 
 struct RecordedRun {
-    std::string started;
+    // When it started, as the teacher reads it: "2026-12-22" and "09:00" (short enough to be
+    // kept in the run itself, where its whole start would need room of its own).
+    std::string date;
+    std::string time;
     std::string pupil;
     // A practice set: its question rows are `practice` rows, or its end row has a seed.
     bool practice = false;
@@ -55,9 +59,6 @@ struct RecordedRun {
     // Whether the lesson showed a screen: a start with no display to show it on ran nothing,
     // and is no run of the pupil's to count (its row stays in the file, for the technician).
     bool showed_a_screen() const { return !(end && end->how == HowEnded::no_display); }
-    // When it started, as the teacher reads it: "2026-12-22" and "09:00".
-    std::string date() const { return started.substr(0, 10); }
-    std::string time() const { return started.substr(11, 5); }
 };
 
 class RecordRuns {
@@ -99,14 +100,19 @@ private:
     // A deque: it grows without copying what it holds, so a large record never needs room for
     // its runs twice over.
     std::deque<RecordedRun> runs_;
-    // Looked up by a row's `run` as it stands, without making a key of it.
+    // Looked up by a row's `run` as it stands, without making a key of it. Open addressing,
+    // its entries side by side: a large record has a new run every few rows, and a table of
+    // linked nodes took a cache miss or more at each of them.
     struct KeyHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
     };
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> run_index_;
-    // The entry of the last row's run (the map's entries stay where they are), or none.
-    const std::pair<const std::string, std::size_t>* last_ = nullptr;
+    using RunIndex = tsl::robin_map<std::string, std::size_t, KeyHash, std::equal_to<>,
+                                    std::allocator<std::pair<std::string, std::size_t>>,
+                                    /*StoreHash=*/true>;
+    RunIndex run_index_;
+    // The last row's run: its key and its place in runs_ (the table moves its entries).
+    std::optional<std::pair<std::string, std::size_t>> last_;
     long damaged_rows_ = 0;
 };
 
@@ -159,11 +165,11 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths);
 // file PATH (WHY)", and the rest are read all the same; false when one could not be.
 bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs);
 
-// Writes `shown`, made of what was read, to standard output, and gives the program's status:
-// output_failure_status when it cannot be written out, else success_status, or
-// unreadable_record_status when not `all_read`. Written through the C library, for std::cout
-// would set the standard streams up in every program that reads records, the replay tool's
-// every start included.
-int show_read_records(const std::string& shown, bool all_read);
+// Runs `write` on a stream to standard output, for what was read, and gives the program's
+// status: output_failure_status when that cannot be written out, else success_status, or
+// unreadable_record_status when not `all_read`. The stream writes through the C library, as
+// std::cout does, made only here: std::cout would set the standard streams up in every program
+// that can read records, at each of the replay tool's starts.
+int show_read_records(const std::function<void(std::ostream&)>& write, bool all_read);
 
 }  // namespace record

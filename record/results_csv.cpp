@@ -24,7 +24,7 @@ std::size_t split_at_commas(std::string_view line, std::size_t from, std::size_t
     constexpr Word commas = 0x0101010101010101 * ',';
     std::size_t start = from;
     const auto field_to = [&](std::size_t comma) {
-        fields.push_back(line.substr(start, comma - start));
+        fields.emplace_back(line.data() + start, comma - start);
         start = comma + 1;
     };
     std::size_t at = from;

@@ -143,7 +143,7 @@ void write_chart(const std::vector<const RecordedRun*>& runs, std::ostream& html
         const bool finished = run.end && run.end->how == HowEnded::finished;
         html << "<circle cx=\"" << x_of(i) << "\" cy=\"" << y_of(*percent) << "\" r=\"4\" fill=\""
              << (finished ? "#3465a4" : "#fff") << "\" stroke=\"#3465a4\"><title>"
-             << escaped(run.date() + " " + run.time() + ": " +
+             << escaped(run.date + " " + run.time + ": " +
                         percent_text(run) + ", " + how_it_ended(run))
              << "</title></circle>\n";
     }
@@ -151,7 +151,7 @@ void write_chart(const std::vector<const RecordedRun*>& runs, std::ostream& html
     const auto date_label = [&](std::size_t i, const char* anchor) {
         html << "<text x=\"" << x_of(i) << "\" y=\"" << height - 10
              << "\" font-size=\"11\" text-anchor=\"" << anchor << "\">"
-             << escaped(runs[i]->date()) << "</text>\n";
+             << escaped(runs[i]->date) << "</text>\n";
     };
     date_label(0, runs.size() == 1 ? "middle" : "start");
     if (runs.size() > 1) date_label(runs.size() - 1, "end");
@@ -163,8 +163,8 @@ void write_runs_table(const std::vector<const RecordedRun*>& runs, const char* k
     html << "<table class=\"runs " << kind << "\">\n<thead><tr><th>date</th><th>time</th>"
          << "<th>correct</th><th>percent</th><th>how it ended</th></tr></thead>\n<tbody>\n";
     for (const RecordedRun* run : runs)
-        html << "<tr><td class=\"date\">" << escaped(run->date())
-             << "</td><td class=\"time\">" << escaped(run->time())
+        html << "<tr><td class=\"date\">" << escaped(run->date)
+             << "</td><td class=\"time\">" << escaped(run->time)
              << "</td><td class=\"score\">" << score_text(*run) << "</td><td class=\"percent\">"
              << percent_text(*run) << "</td><td class=\"ended\">" << escaped(how_it_ended(*run))
              << "</td></tr>\n";
@@ -369,9 +369,9 @@ void ResultsReport::write(std::ostream& html) const {
 int write_results_report(const std::vector<std::string>& paths, const std::string& output) {
     ResultsReport report;
     const bool all_read = read_record_files(paths, report.runs());
+    if (output == "-") return show_read_records([&report](std::ostream& html) { report.write(html); }, all_read);
     std::ostringstream html;
     report.write(html);
-    if (output == "-") return show_read_records(html.str(), all_read);
     const std::string why = write_output_file(output, html.str());
     if (!why.empty()) {
         toolkit::report_problem("cannot write the report " + toolkit::printable(output) + " (" + why + ")");

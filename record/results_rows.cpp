@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -138,6 +139,12 @@ std::vector<std::string> row_start(const Row& row, std::string_view kind) {
     return fields;
 }
 
+// Whether two texts are equal: inline, since every field of every row is compared with a word
+// or the row before's, and the library's comparison is a call that also orders them.
+bool same(std::string_view text, std::string_view other) {
+    return text.size() == other.size() && std::memcmp(text.data(), other.data(), text.size()) == 0;
+}
+
 std::optional<long long> whole_number(std::string_view text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -146,29 +153,70 @@ std::optional<long long> whole_number(std::string_view text) {
     return value;
 }
 
+// A whole number of at most four digits, as every row's format and question numbers are: read
+// by hand and returned in a register, since every row has two.
+std::optional<int> small_number(std::string_view text) {
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // The words for true and false as such, "" as nothing; false when the text is neither.
 bool read_judgement(std::string_view text, std::string_view yes, std::string_view no,
                     std::optional<bool>& judgement) {
     judgement.reset();
-    if (text == yes) judgement = true;
-    if (text == no) judgement = false;
+    if (same(text, yes)) judgement = true;
+    else if (same(text, no)) judgement = false;
     return judgement || text.empty();
 }
 
-// A row of `Row`'s kind in `row` for the run that started at `started`, the rest to be read:
-// every member as a new row has it, but the texts that every row has keep the room they had
-// in the row read before, so that a reader of many rows copies them without allocating.
+// What a row read before said, emptied for the next one: every member as a new row has it,
+// but its texts and lists keep their room, so that a reader of many rows copies into them
+// without allocating. (The rows' test reads every kind of row after every other, so that a
+// member added and not emptied here shows.)
+void empty_for_next(QuestionRow& row) {
+    row.question = 0;
+    row.problem.clear();
+    for (std::optional<Stage>& stage : row.stages) stage.reset();
+    row.counted_correct.reset();
+    row.kind = RowKind::question;
+    row.slips.clear();
+    row.second_tries.clear();
+}
+
+void empty_for_next(EndRow& row) {
+    row.how = HowEnded::finished;
+    row.screen.clear();
+    row.tried = 0;
+    row.correct = 0;
+    row.seconds = 0;
+    row.seed.reset();
+    row.diagnosed.clear();
+    row.denominators.reset();
+    row.questions.reset();
+    row.skills.clear();
+}
+
+// Sets `text` to `value`, copying nothing when it holds it already: the rows of a run repeat
+// its start, its pupil and its name.
+void assign(std::string& text, std::string_view value) {
+    if (!same(text, value)) text.assign(value);
+}
+
+// A row of `Row`'s kind in `row` for the run that started at `started`, the rest to be read.
 template <typename Row>
 Row& fresh_row(ReadRow& row, std::string_view started, std::string_view pupil,
                std::string_view run) {
     Row* kept = std::get_if<Row>(&row);
-    if (!kept) kept = &row.template emplace<Row>();
-    // Copied, not moved, from a new row: a string copied from an empty one keeps its room.
-    static const Row blank{};
-    *kept = blank;
-    kept->started.assign(started);
-    kept->pupil.assign(pupil);
-    kept->run.assign(run);
+    if (kept) empty_for_next(*kept);
+    else kept = &row.template emplace<Row>();
+    assign(kept->started, started);
+    assign(kept->pupil, pupil);
+    assign(kept->run, run);
     return *kept;
 }
 
@@ -188,7 +236,7 @@ bool is_lower_or_digit(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c
 // with it.
 template <typename Check>
 bool passes(std::string_view text, std::string& last_good, Check check) {
-    if (text == last_good) return true;
+    if (same(text, last_good)) return true;
     if (!check(text)) return false;
     last_good = text;
     return true;
@@ -243,7 +291,7 @@ bool is_slip_name(std::string_view name) {
 }
 
 std::optional<int> stage_number(std::string_view text) {
-    const auto stage = whole_number(text);
+    const auto stage = small_number(text);
     if (!stage || *stage < 1 || *stage > most_stages) return std::nullopt;
     return static_cast<int>(*stage);
 }
@@ -306,7 +354,10 @@ std::optional<double> probability(std::string_view text) {
 
 std::string skills_cell(const std::vector<double>& skills) {
     std::string cell;
-    for (const double skill : skills) cell += (cell.empty() ? "" : " ") + two_decimals(skill);
+    for (const double skill : skills) {
+        if (!cell.empty()) cell += ' ';
+        cell += two_decimals(skill);
+    }
     return cell;
 }
 
@@ -371,7 +422,7 @@ using Fields = std::vector<std::string_view>;
 
 // Each returns why the row is damaged, or nothing.
 const char* read_question(const Fields& fields, QuestionRow& row) {
-    const auto question = whole_number(fields[question_column]);
+    const auto question = small_number(fields[question_column]);
     // Any number the screens give: a generated set has more questions than the lesson.
     if (!question || *question < 1 || *question > 1000) return "no question number";
     row.question = static_cast<int>(*question);
@@ -382,7 +433,9 @@ const char* read_question(const Fields& fields, QuestionRow& row) {
         if (!read_judgement(fields[first_answer_column + 2 * stage + 1], "right", "wrong", right))
             return "a stage is neither right nor wrong";
         if (answer.empty() && !right) continue;  // not asked, or an empty answer not judged
-        row.stages[stage] = Stage{std::string(unguarded(answer)), right};
+        Stage& asked = row.stages[stage].emplace();
+        asked.answer.assign(unguarded(answer));
+        asked.right = right;
     }
     if (!read_judgement(fields[question_correct_column], "yes", "no", row.counted_correct))
         return "the question is neither correct nor not";
@@ -432,11 +485,11 @@ const char* read_into(std::string_view line, ReadRow& row) {
     thread_local std::string unescaped;
     if (!split_csv_fields(line, fields, unescaped)) return "not well-formed CSV";
     // Any version's header names its first column so.
-    if (fields.front() == column_names().front()) {
+    if (same(fields.front(), column_names().front())) {
         row = HeaderRow{};
         return nullptr;
     }
-    const auto format = whole_number(fields.front());
+    const auto format = small_number(fields.front());
     if (!format || *format < 1) return "no format number";
     // Format 1 has its columns exactly, a later one at least its own: one after may add more.
     if (*format == 1 ? fields.size() != format_1_column_count
@@ -450,12 +503,12 @@ const char* read_into(std::string_view line, ReadRow& row) {
     if (!is_run_name(run)) return "no run's name";
     const std::string_view kind = fields[row_column];
     for (const auto& [question_kind, word] : row_kind_words) {
-        if (kind != word) continue;
+        if (!same(kind, word)) continue;
         QuestionRow& question = fresh_row<QuestionRow>(row, started, pupil, run);
         question.kind = question_kind;
         return read_question(fields, question);
     }
-    if (kind == "end") return read_end(fields, fresh_row<EndRow>(row, started, pupil, run));
+    if (same(kind, "end")) return read_end(fields, fresh_row<EndRow>(row, started, pupil, run));
     return "neither a question, a practice or check-up question nor an end";
 }
 

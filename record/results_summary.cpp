@@ -1,6 +1,7 @@
 #include "record/results_summary.h"
 
-#include <sstream>
+#include <ostream>
+#include <string_view>
 
 #include "record/check_up_views.h"
 
@@ -8,25 +9,42 @@ namespace record {
 
 namespace {
 
-// `text` filled out with spaces to `width` bytes, after it or (for numbers) before it; a
-// longer text is kept whole.
-std::string padded(const std::string& text, std::size_t width, bool before = false) {
-    const std::string fill(text.size() < width ? width - text.size() : 0, ' ');
-    return before ? fill + text : text + fill;
+// Adds `text` to `line` filled out with spaces to `width` bytes, after it or (for numbers)
+// before it; a longer text is kept whole.
+void add_padded(std::string& line, std::string_view text, std::size_t width, bool before = false) {
+    const std::size_t fill = text.size() < width ? width - text.size() : 0;
+    if (before) line.append(fill, ' ');
+    line += text;
+    if (!before) line.append(fill, ' ');
 }
 
-std::string table_line(const std::string& date, const std::string& time, const std::string& score,
-                       const std::string& percent, const std::string& ended) {
-    return "  " + padded(date, 10) + "  " + padded(time, 5) + "  " + padded(score, 8, true) + "  " +
-           padded(percent, 7, true) + "  " + ended + "\n";
+// One line of a table into `line`, which keeps its room from line to line: a large record's
+// summary has a line for every run.
+void table_line(std::string& line, std::string_view date, std::string_view time, std::string_view score,
+                std::string_view percent, std::string_view ended) {
+    line.assign("  ");
+    add_padded(line, date, 10);
+    line += "  ";
+    add_padded(line, time, 5);
+    line += "  ";
+    add_padded(line, score, 8, true);
+    line += "  ";
+    add_padded(line, percent, 7, true);
+    line += "  ";
+    line += ended;
+    line += '\n';
 }
 
 void write_runs(const std::vector<const RecordedRun*>& runs, const std::string& title,
                 std::ostream& table) {
-    table << title << "\n" << table_line("date", "time", "correct", "percent", "how it ended");
-    for (const RecordedRun* run : runs)
-        table << table_line(run->date(), run->time(), score_text(*run),
-                            percent_text(*run), how_it_ended(*run));
+    std::string line;
+    table_line(line, "date", "time", "correct", "percent", "how it ended");
+    table << title << "\n" << line;
+    for (const RecordedRun* run : runs) {
+        table_line(line, run->date, run->time, score_text(*run), percent_text(*run),
+                   how_it_ended(*run));
+        table << line;
+    }
 }
 
 // Under the pupil's tables, each slip their practice sets diagnosed with how often it was seen.
@@ -72,10 +90,12 @@ void write_results_summary(std::istream& file, const std::string& name, std::ost
 int print_results_summary(const std::vector<std::string>& paths) {
     RecordRuns runs;
     const bool all_read = read_record_files(paths, runs);
-    // Where nothing could be read, "No runs recorded yet" would mislead.
-    std::ostringstream table;
-    if (all_read || !runs.runs().empty()) write_results_summary(runs, table);
-    return show_read_records(table.str(), all_read);
+    return show_read_records(
+        [&](std::ostream& table) {
+            // Where nothing could be read, "No runs recorded yet" would mislead.
+            if (all_read || !runs.runs().empty()) write_results_summary(runs, table);
+        },
+        all_read);
 }
 
 }  // namespace record

@@ -350,6 +350,39 @@ TEST(ResultsRows, the_slips_second_tries_diagnosis_and_skills_read_back_as_writt
     EXPECT_EQ(end_read.skills, (std::vector<double>{0.97, 1, 0.12, 0}));
 }
 
+// What a row says, written again (or why it is damaged), to compare two reads of it.
+std::string row_as_written(const record::ReadRow& row) {
+    if (const auto* question = std::get_if<record::QuestionRow>(&row)) return record::row_line(*question);
+    if (const auto* end = std::get_if<record::EndRow>(&row)) return record::row_line(*end);
+    if (const auto* damaged = std::get_if<record::DamagedRow>(&row)) return "damaged: " + damaged->why;
+    return "header";
+}
+
+TEST(ResultsRows, a_row_read_into_the_room_of_the_row_before_reads_as_it_does_alone) {
+    // A reader of many rows passes the same row each time: nothing of one may stay in the next.
+    const std::string start = "3,2026-12-22T10:00:00+01:00,";
+    const std::vector<std::string> lines = {
+        start + "\"Lee, Ann\",practice,12,13,wrong,4/5,right,3,right,1 3/4,wrong,no,,,,,,,r1,"
+                "6 2/5 - 2 3/5,,1:borrowed-ten;4:unknown,1:11:right,,,,",
+        start + ",question,1,,,,,,,,,,,,,,,,,r2,,,,,,,,",
+        start + "Ben,end,,,,,,,,,,,escape,ask_question_4,3,2,67,95,r1,,4242,,,added-wholes,8-12,20,"
+                "0.97 1.00 0.12 0.00",
+        start + ",end,,,,,,,,,,,finished,show_score,10,8,80,1432,r2,,,,,,,,",
+        "1,2026-12-22T09:00:00+01:00,Ann,question,1,7,right,4/5,right,3,right,,,yes,,,,,,",
+        start + "Ann,question,0,,,,,,,,,,,,,,,,,r3,,,,,,,,",
+        record::header_line().substr(0, record::header_line().size() - 2),
+    };
+    for (const std::string& before : lines) {
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(before + "\nthen " + line);
+            record::ReadRow row;
+            record::read_row(before, row);
+            record::read_row(line, row);
+            EXPECT_EQ(row_as_written(row), row_as_written(record::read_row(line)));
+        }
+    }
+}
+
 TEST(ResultsRows, an_unreadable_format_3_cell_makes_the_row_damaged) {
     const std::string start = "3,2026-12-22T10:00:00+01:00,,";
     const std::string question = start + "practice,1,8,wrong,,,,,,,no,,,,,,,r1,6 2/5 - 2 3/5,,";
