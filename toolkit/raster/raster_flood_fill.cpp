@@ -88,7 +88,8 @@ private:
     // ever touched: as thread-local storage itself, they would all be cleared as each
     // thread starts, whether it fills or not.
     static Bits& scratch() {
-        thread_local const std::unique_ptr<Bits> bits = std::make_unique_for_overwrite<Bits>();
+        // Left uncleared by `new`, as they may be.
+        thread_local const std::unique_ptr<Bits> bits(new Bits);
         return *bits;
     }
 
