@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,7 +48,7 @@ std::string memset_name(long bytes) { return "memset of " + std::to_string(bytes
 
 // A surface open on a back end with no keys, cleared, drawing in WHITE with a LIGHTRED fill.
 void open_surface() {
-    static std::istringstream no_keys;
+    static platform::TextKeys no_keys;
     static platform::HeadlessBackend backend(no_keys);
     toolkit::use_backend(&backend);
     std::int16_t driver = DETECT, mode = 0;
@@ -85,7 +84,7 @@ const std::string& all_right_keys() {
 
 // The whole lesson on the headless back end, every answer right, time virtual.
 int run_whole_lesson() {
-    std::istringstream keys(all_right_keys());
+    platform::TextKeys keys(all_right_keys());
     platform::HeadlessBackend backend(keys);
     toolkit::use_backend(&backend);
     correct_count = 0;

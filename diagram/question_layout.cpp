@@ -1,7 +1,6 @@
 #include "diagram/question_layout.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -20,8 +19,9 @@ QuestionLayout derived_layout(const MixedSubtraction& sum) {
     QuestionLayout layout;
     const int d = sum.denominator;
     const int columns = in_two_rows(d) ? d / 2 : d;
-    // Whole pixels per column, so that the cells are equal; the box stays about 70 wide.
-    const int width = static_cast<int>(std::lround(70.0 / columns));
+    // Whole pixels per column, so that the cells are equal; the box stays about 70 wide (the
+    // nearest whole number to 70 / columns, a half rounded up).
+    const int width = (70 + columns / 2) / columns;
     layout.box_right = layout.box_left + columns * width;
     for (int column = 1; column < columns; ++column)
         layout.box_cuts.push_back(layout.box_left + column * width);

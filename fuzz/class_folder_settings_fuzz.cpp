@@ -3,18 +3,12 @@
 // at its end always has the last word.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "record/class_folder.h"
 #include "toolkit/program_name.h"
 
 namespace {
-
-record::ClassFolderSetting setting_of(const std::string& text) {
-    std::istringstream settings(text);
-    return record::class_folder_setting(settings);
-}
 
 [[noreturn]] void fail(const std::string& what) {
     toolkit::report_problem(what);
@@ -25,12 +19,12 @@ record::ClassFolderSetting setting_of(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const record::ClassFolderSetting read = setting_of(text);
+    const record::ClassFolderSetting read = record::class_folder_setting(text);
     if (!read.folder.empty() && (read.folder[0] != '/' || read.folder.find('\n') != std::string::npos))
         fail("a class folder read as '" + read.folder + "'");
     for (const std::string& ignored : read.ignored)
         if (!ignored.starts_with("line ")) fail("an ignored line told as '" + ignored + "'");
-    const std::string last_word = setting_of(text + "\n class-folder\t=  /srv/class \r\n").folder;
+    const std::string last_word = record::class_folder_setting(text + "\n class-folder\t=  /srv/class \r\n").folder;
     if (last_word != "/srv/class") fail("a last class-folder line read as '" + last_word + "'");
     return 0;
 }

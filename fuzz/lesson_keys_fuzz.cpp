@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "lesson/lesson_sequence.h"
@@ -75,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto screens = lesson::lesson_screens();
     // One choice past the screens is the whole lesson.
     const std::size_t choice = data[0] % (screens.size() + 1);
-    std::istringstream keys(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    platform::TextKeys keys(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
 
     platform::HeadlessBackend backend(keys);
     Checker checker;

@@ -15,8 +15,8 @@ bool HeadlessBackend::wait(int milliseconds) {
 }
 
 std::optional<int> HeadlessBackend::read_key() {
-    const int byte = keys_.get();
-    if (byte == std::istream::traits_type::eof()) {
+    const int byte = keys_.take();
+    if (byte == EOF) {
         left_ = toolkit::Leaving::input_ended;
         return std::nullopt;
     }
@@ -26,11 +26,11 @@ std::optional<int> HeadlessBackend::read_key() {
 std::optional<std::string> HeadlessBackend::read_line(int column) {
     LineEditor editor(*surface_, column);
     bool any_byte = false;
-    for (int byte = keys_.get(); byte != std::istream::traits_type::eof(); byte = keys_.get()) {
+    for (int byte = keys_.take(); byte != EOF; byte = keys_.take()) {
         any_byte = true;
         if (byte == '\n') return editor.text();
         if (byte == '\r') {
-            if (keys_.peek() == '\n') keys_.get();
+            if (keys_.peek() == '\n') keys_.take();
             return editor.text();
         }
         if (byte == 8 || byte == 127)

@@ -1,7 +1,7 @@
 // lesson-replay: runs the lesson on a surface in memory, keys from standard input, and
 // records what it does as a trace and as frames.
 #include <csignal>
-#include <iostream>
+#include <cstdio>
 #include <variant>
 
 #include "cli/replay_options.h"
@@ -20,8 +20,8 @@ namespace {
 // Runs what `chosen` asks for on the headless back end, recorded as it asks; the exit status.
 int replay(const cli::ReplayOptions& chosen) {
     tools::TraceRecorder recorder(chosen.trace, chosen.frames, toolkit::surface_pixels());
-    std::ios::sync_with_stdio(false);
-    platform::HeadlessBackend backend(std::cin);
+    platform::FileKeys keys(stdin);
+    platform::HeadlessBackend backend(keys);
     toolkit::use_backend(&backend);
     toolkit::set_event_log(&recorder);
     // With --clock the record's times are fixed: the start given, the length the virtual waits.

@@ -1,7 +1,6 @@
 #include "record/check_up_views.h"
 
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -53,7 +52,17 @@ std::string skill_colour(double probability) {
     return colour;
 }
 
-std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + "%"; }
+// The nearest whole percent, a half away from zero, as std::lround rounds: by hand, for that
+// would be a call into the math library, which the replay tool is built not to load. The rest
+// is exact, the whole being the percent without its fraction.
+std::string percent(double share) {
+    const double exact = share * 100;
+    int whole = static_cast<int>(exact);
+    const double rest = exact - whole;
+    if (rest >= 0.5) ++whole;
+    if (rest <= -0.5) --whole;
+    return std::to_string(whole) + "%";
+}
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <istream>
+#include <optional>
 #include <string_view>
 
 #include "record/technician_note.h"
@@ -56,11 +56,15 @@ SettingLine read_setting_line(std::string_view line) {
 
 }  // namespace
 
-ClassFolderSetting class_folder_setting(std::istream& settings) {
+ClassFolderSetting class_folder_setting(std::string_view settings) {
     ClassFolderSetting setting;
     int number = 0;
-    for (std::string line; std::getline(settings, line);) {
-        std::string_view text = line;
+    // Lines end at "\n"; the last may have none.
+    for (std::size_t start = 0; start < settings.size();) {
+        std::size_t end = settings.find('\n', start);
+        if (end == std::string_view::npos) end = settings.size();
+        std::string_view text = settings.substr(start, end - start);
+        start = end + 1;
         if (++number == 1 && text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
         SettingLine read = read_setting_line(text);
         if (!read.why.empty())
@@ -71,12 +75,25 @@ ClassFolderSetting class_folder_setting(std::istream& settings) {
     return setting;
 }
 
+// The settings file's text as far as it can be read; nothing when it cannot be opened. Read
+// without a C++ stream, since every program reads it as it starts, and the first such stream
+// sets up every facet of the standard library's locale.
+std::optional<std::string> settings_text() {
+    std::FILE* file = std::fopen(settings_path, "rb");
+    if (!file) return std::nullopt;
+    std::string text;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, got);
+    std::fclose(file);
+    return text;
+}
+
 std::string class_folder() {
     if (const char* given = std::getenv(class_folder_variable))
         return given[0] == '/' ? given : std::string();
-    std::ifstream settings(settings_path);
+    const std::optional<std::string> settings = settings_text();
     if (!settings) return {};
-    const ClassFolderSetting setting = class_folder_setting(settings);
+    const ClassFolderSetting setting = class_folder_setting(*settings);
     for (const std::string& ignored : setting.ignored)
         tell_technician(std::string(settings_path) + ", " + ignored);
     return setting.folder;

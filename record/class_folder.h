@@ -1,8 +1,8 @@
 #pragma once
 // The class folder: one folder per machine, set by its technician, where each pupil's runs go
 // to a file of their own that the teachers' group reads. The README says how to make it.
-#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace record {
@@ -22,7 +22,7 @@ struct ClassFolderSetting {
 // first character after blanks is "#" is a comment (a "#" later in a line is part of it); a
 // byte-order mark at the start is skipped. The value must be an absolute path. Where several
 // lines set it, the last that can be used wins: a line that cannot does not undo another.
-ClassFolderSetting class_folder_setting(std::istream& settings);
+ClassFolderSetting class_folder_setting(std::string_view settings);
 
 // The class folder in force, or empty. Each line of the settings file that is ignored is told
 // to the technician (technician_note.h), naming the file and the line.

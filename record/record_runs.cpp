@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <iostream>
+#include <istream>
+#include <ostream>
+#include <streambuf>
 #include <tuple>
 #include <unordered_map>
 
@@ -346,9 +349,28 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths) {
     return files;
 }
 
-int reading_status(bool all_read) {
+namespace {
+
+// Standard output's C stream as a C++ stream's buffer: every write goes straight to it.
+class StandardOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return std::fputc(c, stdout) == EOF ? traits_type::eof() : c;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize size) override {
+        return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(size), stdout));
+    }
+};
+
+}  // namespace
+
+int show_read_records(const std::function<void(std::ostream&)>& write, bool all_read) {
+    StandardOutput buffer;
+    std::ostream shown(&buffer);
+    write(shown);
     // What was written must not pass for shown when a full disk or a closed pipe lost it.
-    if (!std::cout.flush()) return toolkit::report_unwritten_output();
+    if (shown.bad() || std::fflush(stdout) != 0) return toolkit::report_unwritten_output();
     return all_read ? toolkit::success_status : toolkit::unreadable_record_status;
 }
 

@@ -165,9 +165,11 @@ std::vector<RecordFile> record_files(const std::vector<std::string>& paths);
 // file PATH (WHY)", and the rest are read all the same; false when one could not be.
 bool read_record_files(const std::vector<std::string>& paths, RecordRuns& runs);
 
-// The status of a program that wrote what it read to standard output: output_failure_status
-// when that cannot be written out, else success_status, or unreadable_record_status when not
-// `all_read`.
-int reading_status(bool all_read);
+// Runs `write` on a stream to standard output, for what was read, and gives the program's
+// status: output_failure_status when that cannot be written out, else success_status, or
+// unreadable_record_status when not `all_read`. The stream writes through the C library, as
+// std::cout does, made only here: std::cout would set the standard streams up in every program
+// that can read records, at each of the replay tool's starts.
+int show_read_records(const std::function<void(std::ostream&)>& write, bool all_read);
 
 }  // namespace record

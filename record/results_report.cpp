@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <sstream>
 
 #include "record/check_up_views.h"
@@ -370,10 +369,7 @@ void ResultsReport::write(std::ostream& html) const {
 int write_results_report(const std::vector<std::string>& paths, const std::string& output) {
     ResultsReport report;
     const bool all_read = read_record_files(paths, report.runs());
-    if (output == "-") {
-        report.write(std::cout);
-        return reading_status(all_read);
-    }
+    if (output == "-") return show_read_records([&report](std::ostream& html) { report.write(html); }, all_read);
     std::ostringstream html;
     report.write(html);
     const std::string why = write_output_file(output, html.str());

@@ -1,6 +1,6 @@
 #include "record/results_summary.h"
 
-#include <iostream>
+#include <ostream>
 #include <string_view>
 
 #include "record/check_up_views.h"
@@ -90,9 +90,12 @@ void write_results_summary(std::istream& file, const std::string& name, std::ost
 int print_results_summary(const std::vector<std::string>& paths) {
     RecordRuns runs;
     const bool all_read = read_record_files(paths, runs);
-    // Where nothing could be read, "No runs recorded yet" would mislead.
-    if (all_read || !runs.runs().empty()) write_results_summary(runs, std::cout);
-    return reading_status(all_read);
+    return show_read_records(
+        [&](std::ostream& table) {
+            // Where nothing could be read, "No runs recorded yet" would mislead.
+            if (all_read || !runs.runs().empty()) write_results_summary(runs, table);
+        },
+        all_read);
 }
 
 }  // namespace record

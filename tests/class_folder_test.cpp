@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "cli/command_line.h"
@@ -39,7 +38,7 @@ struct Kept {
 
 // A run of no questions recorded by `settings`, with what it said on standard error.
 Kept run_with(const record::RecordSettings& settings) {
-    std::istringstream no_keys;
+    platform::TextKeys no_keys;
     platform::HeadlessBackend backend(no_keys);
     const record::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
     // Its warnings name the program as the lesson's would.
@@ -96,8 +95,7 @@ TEST(ClassFolder, is_set_by_a_line_of_the_settings_file_and_each_line_ignored_sa
     };
     for (const auto& [text, folder, ignored] : cases) {
         SCOPED_TRACE(text);
-        std::istringstream settings(text);
-        const record::ClassFolderSetting setting = record::class_folder_setting(settings);
+        const record::ClassFolderSetting setting = record::class_folder_setting(text);
         EXPECT_EQ(setting.folder, folder);
         EXPECT_EQ(setting.ignored, ignored);
     }
@@ -108,16 +106,14 @@ TEST(ClassFolder, is_set_by_a_line_of_the_settings_file_and_each_line_ignored_sa
 TEST(ClassFolder, the_packages_settings_example_takes_one_edited_line) {
     const std::string example = file_text(LESSON_SOURCE_DIR "/packaging/settings");
     ASSERT_FALSE(example.empty());
-    std::istringstream as_shipped(example);
-    const record::ClassFolderSetting shipped = record::class_folder_setting(as_shipped);
+    const record::ClassFolderSetting shipped = record::class_folder_setting(example);
     EXPECT_EQ(shipped.folder, "");
     EXPECT_EQ(shipped.ignored, std::vector<std::string>{});
     std::string edited = example;
     const auto line = edited.find("#class-folder = ");
     ASSERT_NE(line, std::string::npos);
     edited.erase(line, 1);
-    std::istringstream as_edited(edited);
-    const record::ClassFolderSetting set = record::class_folder_setting(as_edited);
+    const record::ClassFolderSetting set = record::class_folder_setting(edited);
     EXPECT_EQ(set.folder, "/srv/fractions-lesson/class");
     EXPECT_EQ(set.ignored, std::vector<std::string>{});
 }

@@ -1,6 +1,8 @@
 // Exact pixels of the raster operations, on a buffer of colour numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -196,4 +198,47 @@ TEST(Ellipse, a_partial_span_draws_only_its_arc) {
     EXPECT_EQ(surface.at(100, 90), green);
     EXPECT_EQ(surface.at(80, 100), 0);
     EXPECT_EQ(surface.at(100, 110), 0);
+}
+
+// An arc is the pixels of its ring whose direction from the centre, in degrees as atan2 gives
+// it, lies in the turn from the lesser angle to the greater, ends included.
+bool on_arc_by_its_definition(int dx, int dy, int start_angle, int end_angle) {
+    if (std::abs(end_angle - start_angle) >= 360) return true;
+    double angle = std::atan2(-dy, dx) * 180.0 / std::acos(-1.0);
+    const int from = std::min(start_angle, end_angle);
+    while (angle < from) angle += 360.0;
+    while (angle >= from + 360) angle -= 360.0;
+    return angle <= std::max(start_angle, end_angle);
+}
+
+TEST(Ellipse, an_arc_is_its_rings_pixels_between_its_ends_exactly_at_every_angle) {
+    // Rings as large as the surface holds, so that their pixels lie in every direction, and
+    // ends on the axes and diagonals, where pixels lie on an end's ray, and off them.
+    struct Radii {
+        int x, y;
+    };
+    const Radii rings[] = {{0, 0}, {0, 7}, {9, 0}, {20, 10}, {120, 120}, {319, 239}, {250, 61}};
+    const int starts[] = {-405, -270, -45, 0, 10, 45, 89, 90, 135, 180, 225, 270, 359, 720};
+    const int sweeps[] = {0, 1, 44, 45, 90, 135, 179, 180, 181, 225, 270, 315, 359};
+    const int cx = 320, cy = 240;
+    for (const auto& [rx, ry] : rings) {
+        PixelBuffer ring;
+        draw_ellipse(ring, cx, cy, 0, 360, rx, ry, white);
+        for (const int start : starts)
+            for (const int sweep : sweeps)
+                for (const bool backwards : {false, true}) {
+                    const int from = backwards ? start + sweep : start;
+                    const int to = backwards ? start : start + sweep;
+                    PixelBuffer arc;
+                    draw_ellipse(arc, cx, cy, from, to, rx, ry, green);
+                    for (int y = cy - ry; y <= cy + ry; ++y)
+                        for (int x = cx - rx; x <= cx + rx; ++x) {
+                            const bool expected = ring.at(x, y) == white &&
+                                                  on_arc_by_its_definition(x - cx, y - cy, from, to);
+                            ASSERT_EQ(arc.at(x, y) == green, expected)
+                                << "ring " << rx << " x " << ry << ", arc " << from << " to " << to
+                                << ", pixel " << x - cx << "," << y - cy << " from the centre";
+                        }
+                }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/png_read.h"
@@ -173,6 +174,29 @@ TEST(Trace, texts_are_quoted_with_escapes) {
         {"", "\"\""},
     };
     for (const auto& c : cases) EXPECT_EQ(toolkit::quoted(c.text), c.quoted) << c.text;
+}
+
+TEST(ReplayTool, libpng_is_needed_by_frames_only_and_its_absence_stops_them_with_status_3) {
+    // An empty file where the loader looks first stands for a libpng that cannot be loaded.
+    const auto libraries = testing_support::make_temp_folder("no-libpng");
+    std::ofstream(libraries / "libpng16.so.16").flush();
+    ASSERT_EQ(setenv("LD_LIBRARY_PATH", libraries.c_str(), 1), 0);
+    testing_support::ReplayOutput unframed;
+    unframed.framed = false;
+    const auto without_frames = run_replay("k", "--screen show_score", unframed);
+    const auto with_frames = run_replay("k", "--screen show_score");
+    unsetenv("LD_LIBRARY_PATH");
+
+    EXPECT_EQ(without_frames.status, 0) << without_frames.error_output;
+    EXPECT_EQ(without_frames.error_output, "");
+    EXPECT_EQ(with_frames.status, 3);
+    EXPECT_NE(with_frames.error_output.find("cannot load the PNG library: "), std::string::npos)
+        << with_frames.error_output;
+    EXPECT_NE(with_frames.error_output.find("libpng16.so.16"), std::string::npos)
+        << with_frames.error_output;
+    EXPECT_FALSE(std::filesystem::exists(with_frames.folder / "frames" / "final.png"));
+    ASSERT_FALSE(with_frames.trace.empty());
+    EXPECT_NE(with_frames.trace.back().rfind("exit", 0), 0u) << with_frames.trace.back();
 }
 
 TEST(ReplayTool, output_that_cannot_be_written_stops_the_run_with_status_3_and_says_why) {

@@ -429,7 +429,7 @@ TEST(ResultsPath, the_default_folder_is_made_for_its_owner_alone_when_missing) {
     testing_support::reset_lesson_state();
     TempFolder folder;
     const ScopedVariable data("XDG_DATA_HOME", (folder.path / "share").c_str());
-    std::istringstream no_keys;
+    platform::TextKeys no_keys;
     platform::HeadlessBackend backend(no_keys);
     const record::FixedClock clock("2026-12-22T10:00:00Z", [] { return 0LL; });
     const int status = record::run_recorded({record::default_results_path(), "Ann",

@@ -7,18 +7,29 @@
 
 namespace toolkit {
 
-void end_program(int status) {
+namespace {
+
+void log_exit(int status) {
     log_event([&] { return "exit " + std::to_string(status); });
+}
+
+}  // namespace
+
+void end_program(int status) {
+    log_exit(status);
     throw ProgramEnd{status};
 }
 
 int run_to_end(const std::function<void()>& body) {
     try {
         body();
-        end_program(success_status);
     } catch (const ProgramEnd& end) {
         return end.status;
     }
+    // A body that returns has nothing to unwind: a program's first throw reads its unwinding
+    // tables in, which cost a short run as much as some of its screens.
+    log_exit(success_status);
+    return success_status;
 }
 
 }  // namespace toolkit

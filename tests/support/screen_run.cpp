@@ -4,7 +4,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include "lesson/lesson_sequence.h"
@@ -78,7 +77,7 @@ namespace {
 
 ScreenRun run_from_fresh_state(const std::function<void()>& body, const std::string& keys) {
     ScreenRun run;
-    std::istringstream input(keys);
+    platform::TextKeys input(keys);
     platform::HeadlessBackend backend(input);
     Recorder recorder(run);
     reset_lesson_state();

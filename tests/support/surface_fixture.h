@@ -2,7 +2,6 @@
 // An open surface on the headless back end, with the typed keys given and the trace kept.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,14 +19,14 @@ protected:
         trace.push_back(line);
     }
     // What the pupil types from now on.
-    void type(const std::string& keys) { keys_.str(keys); keys_.clear(); }
+    void type(const std::string& keys) { keys_.replace(keys); }
     // How many pixels of the rectangle, corners included, hold `colour`.
     static int count_colour(int colour, int left, int top, int right, int bottom);
 
     std::vector<std::string> trace;
 
 private:
-    std::istringstream keys_;
+    platform::TextKeys keys_;
     platform::HeadlessBackend backend_{keys_};
 };
 

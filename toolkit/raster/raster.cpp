@@ -1,7 +1,7 @@
 #include "toolkit/raster/raster.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -41,16 +41,64 @@ void fill_bar(PixelBuffer& surface, int left, int top, int right, int bottom, st
 
 namespace {
 
-// Whether the point (dx, dy) from the centre, y downwards on the surface, lies on the arc.
+// The sines of the whole degrees from 0 to 90, summed from their series at compile time, so
+// that an arc needs no call into the math library, which the replay tool is built not to load.
+// Exact at 0 and 90 degrees; and one value is both the sine and the cosine of 45.
+constexpr std::array<double, 91> whole_degree_sines = [] {
+    constexpr long double pi = 3.141592653589793238462643383279502884L;
+    std::array<double, 91> sines{};
+    for (int degrees = 0; degrees <= 90; ++degrees) {
+        const long double x = degrees * pi / 180;
+        long double term = x;
+        long double sum = x;
+        for (int n = 1; n <= 15; ++n) {
+            term *= -x * x / ((2 * n) * (2 * n + 1));
+            sum += term;
+        }
+        sines[degrees] = static_cast<double>(sum);
+    }
+    return sines;
+}();
+static_assert(whole_degree_sines[0] == 0.0 && whole_degree_sines[90] == 1.0);
+
+// A direction, y upwards.
+struct Direction {
+    double x, y;
+};
+
+// The direction a whole number of degrees anticlockwise from the positive x axis: exact along
+// the axes and equal in both parts along the diagonals, as a point's own direction is there.
+Direction direction_of(int degrees) {
+    const int turned = (degrees % 360 + 360) % 360;
+    const double cosine = whole_degree_sines[90 - turned % 90];
+    const double sine = whole_degree_sines[turned % 90];
+    switch (turned / 90) {
+        case 0: return {cosine, sine};
+        case 1: return {-sine, cosine};
+        case 2: return {-cosine, -sine};
+        default: return {sine, -cosine};
+    }
+}
+
+// Positive when `b` lies less than half a turn anticlockwise of `a`, zero when on its line.
+double cross(Direction a, Direction b) { return a.x * b.y - a.y * b.x; }
+
+// Whether the point (dx, dy) from the centre, y downwards on the surface, lies on the arc: its
+// direction within the turn anticlockwise from the lesser angle to the greater, both ends
+// included (the centre itself lies at 0 degrees). Found by the side of each end's ray the point
+// lies on, which cannot come out wrong: a point of the surface can lie on a ray of whole
+// degrees only at a multiple of 45, where the sides are found exactly, and elsewhere it is
+// far from one beside the rounding.
 bool on_arc(int dx, int dy, int start_angle, int end_angle) {
-    if (std::abs(end_angle - start_angle) >= 360) return true;
-    const double pi = std::acos(-1.0);
-    double angle = std::atan2(-dy, dx) * 180.0 / pi;
-    const int from = std::min(start_angle, end_angle);
-    const int to = std::max(start_angle, end_angle);
-    while (angle < from) angle += 360.0;
-    while (angle >= from + 360) angle -= 360.0;
-    return angle <= to;
+    const int sweep = std::abs(end_angle - start_angle);
+    if (sweep >= 360) return true;
+    const Direction point = dx == 0 && dy == 0 ? Direction{1, 0} : Direction{double(dx), double(-dy)};
+    const Direction from = direction_of(std::min(start_angle, end_angle));
+    const Direction to = direction_of(std::max(start_angle, end_angle));
+    if (sweep == 0) return cross(from, point) == 0 && from.x * point.x + from.y * point.y > 0;
+    if (sweep < 180) return cross(from, point) >= 0 && cross(point, to) >= 0;
+    // Off a longer arc only strictly inside the shorter turn from its end back to its start.
+    return !(cross(to, point) > 0 && cross(point, from) > 0);
 }
 
 }  // namespace

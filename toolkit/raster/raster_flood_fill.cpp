@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,9 +84,13 @@ public:
 private:
     static constexpr int words_per_row = (surface_width + 63) / 64;
     using Bits = std::array<Word, surface_height * words_per_row>;
+    // Taken from the heap at a thread's first fill, so that only the rows fills reach are
+    // ever touched: as thread-local storage itself, they would all be cleared as each
+    // thread starts, whether it fills or not.
     static Bits& scratch() {
-        thread_local Bits bits;
-        return bits;
+        // Left uncleared by `new`, as they may be.
+        thread_local const std::unique_ptr<Bits> bits(new Bits);
+        return *bits;
     }
 
     Word* row_bits(int y) { return &bits_[y * words_per_row]; }

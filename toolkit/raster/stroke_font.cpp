@@ -112,10 +112,7 @@ int stroke_text_width(const StrokeFont& font, std::string_view text, int size) {
     return pen_pixels(units, size);
 }
 
-const StrokeText::GlyphPixels& StrokeText::glyph_pixels(GlyphsAtOneSize& glyphs, int code,
-                                                        int size) const {
-    auto& kept = glyphs[code - 32];
-    if (kept) return *kept;
+StrokeText::GlyphPixels StrokeText::walk_glyph(int code, int size) {
     // Vertically the font's full height spans the text box's rows: 0 .. 19 at size 7.
     const int y_numerator = (stroke_text_height(7) - 1) * size;
     const int y_denominator = (font_bottom - font_top) * 7;
@@ -124,7 +121,11 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(GlyphsAtOneSize& glyphs,
         return StrokePoint{scaled(p.x - glyph.left, 3 * size, 35),
                            scaled(p.y - font_top, y_numerator, y_denominator)};
     };
-    std::vector<StrokePoint> pixels;
+    // Walked into room kept from glyph to glyph, then copied at its size: grown in its own
+    // vectors, each glyph cost several allocations and copies, and left a trail of freed blocks
+    // on the heap's fresh pages.
+    std::vector<StrokePoint>& pixels = walked_;
+    pixels.clear();
     const auto plot = [&pixels](int x, int y) { pixels.push_back({x, y}); };
     for (const auto& stroke : glyph.strokes) {
         if (stroke.empty()) continue;
@@ -142,13 +143,14 @@ const StrokeText::GlyphPixels& StrokeText::glyph_pixels(GlyphsAtOneSize& glyphs,
                                  return a.x == b.x && a.y == b.y;
                              }),
                  pixels.end());
-    GlyphPixels glyph_box{std::move(pixels), {}};
+    GlyphPixels glyph_box{pixels, {}};
+    glyph_box.offsets.reserve(pixels.size());
     for (const StrokePoint& p : glyph_box.pixels) {
         glyph_box.offsets.push_back(p.y * surface_width + p.x);
         glyph_box.least = {std::min(glyph_box.least.x, p.x), std::min(glyph_box.least.y, p.y)};
         glyph_box.most = {std::max(glyph_box.most.x, p.x), std::max(glyph_box.most.y, p.y)};
     }
-    return kept.emplace(std::move(glyph_box));
+    return glyph_box;
 }
 
 void StrokeText::draw(PixelBuffer& surface, int x, int y, std::string_view text, int size,
@@ -159,7 +161,9 @@ void StrokeText::draw(PixelBuffer& surface, int x, int y, std::string_view text,
         const int code = static_cast<unsigned char>(c);
         if (code >= 32 && code <= 126) {
             const int pen_x = x + pen_pixels(pen_units, size);
-            const GlyphPixels& glyph = glyph_pixels(glyphs, code, size);
+            auto& kept = glyphs[code - 32];
+            if (!kept) kept.emplace(walk_glyph(code, size));
+            const GlyphPixels& glyph = *kept;
             // A glyph wholly on the surface, as all the lesson's are, needs no clipping.
             if (PixelBuffer::contains(pen_x + glyph.least.x, y + glyph.least.y) &&
                 PixelBuffer::contains(pen_x + glyph.most.x, y + glyph.most.y)) {

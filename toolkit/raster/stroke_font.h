@@ -70,10 +70,11 @@ private:
         StrokePoint least{0, 0}, most{0, 0};
     };
     using GlyphsAtOneSize = std::array<std::optional<GlyphPixels>, 95>;
-    const GlyphPixels& glyph_pixels(GlyphsAtOneSize& kept, int code, int size) const;
+    GlyphPixels walk_glyph(int code, int size);
 
     StrokeFont font_;
     std::map<int, GlyphsAtOneSize> pixels_by_size_;
+    std::vector<StrokePoint> walked_;  // a glyph's pixels while its lines are walked
 };
 
 }  // namespace toolkit

@@ -6,7 +6,9 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -15,6 +17,7 @@
 
 #include "tools/replay/output_failure.h"
 #include "tools/replay/png_frame_memory.h"
+#include "tools/replay/png_library.h"
 
 namespace tools {
 
@@ -22,7 +25,11 @@ namespace {
 
 // libpng's errors end the encoding here, without a message of its own on standard error:
 // the caller says what failed.
-[[noreturn]] void stop_encoding(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void stop_encoding(png_structp png, png_const_charp) {
+    png_library().longjmp(png, 1);
+    // What png_longjmp() itself does when no jump was set; one always is before any call.
+    std::abort();
+}
 
 // Whether row `y` (not the first) is the row above again and not one byte repeated. "Up"
 // turns such a row into zeros, which run-length matching packs into a few codes: large text
@@ -37,39 +44,41 @@ bool repeats_row_above(const PackedFrame& frame, int y) {
 // libpng's output goes to memory: the frame is then written with one call. No exception may
 // pass through libpng, so running out of memory is its error.
 void append_to_buffer(png_structp png, png_bytep data, png_size_t length) {
-    auto* buffer = static_cast<std::vector<png_byte>*>(png_get_io_ptr(png));
+    const PngLibrary& libpng = png_library();
+    auto* buffer = static_cast<std::vector<png_byte>*>(libpng.get_io_ptr(png));
     bool grown = true;
     try {
         buffer->insert(buffer->end(), data, data + length);
     } catch (const std::bad_alloc&) {
         grown = false;
     }
-    if (!grown) png_error(png, "out of memory");
+    if (!grown) libpng.error(png, "out of memory");
 }
 void nothing_to_flush(png_structp) {}
 
 // False when libpng failed. Nothing here needs unwinding, for libpng leaves by longjmp.
-bool encode_png(std::vector<png_byte>& buffer, const PackedFrame& frame) {
+bool encode_png(const PngLibrary& libpng, std::vector<png_byte>& buffer, const PackedFrame& frame) {
     png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_encoding, nullptr);
+        libpng.create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_encoding, nullptr);
     if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    png_infop info = libpng.create_info_struct(png);
+    // png_jmpbuf() as png.h has it, through the library loaded.
+    if (!info || setjmp(*libpng.set_longjmp_fn(png, longjmp, sizeof(jmp_buf)))) {
+        libpng.destroy_write_struct(&png, &info);
         return false;
     }
-    png_set_write_fn(png, &buffer, append_to_buffer, nothing_to_flush);
+    libpng.set_write_fn(png, &buffer, append_to_buffer, nothing_to_flush);
     // Speed over size: the surface is runs of flat colour, which run-length matching packs
     // a third larger than a full search, at a fraction of its time; the smaller hash table,
     // cleared for each frame, costs less. Every index is a colour number below 16, so libpng
     // need not check each one. Each row's filter is chosen below; "up" must be allowed from
     // the start for libpng to keep the row above.
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_compression_mem_level(png, 5);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_UP);
-    png_set_check_for_invalid_index(png, 0);
-    keep_frame_memory(png);
-    png_set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 4,
+    libpng.set_compression_strategy(png, Z_RLE);
+    libpng.set_compression_mem_level(png, 5);
+    libpng.set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_UP);
+    libpng.set_check_for_invalid_index(png, 0);
+    keep_frame_memory(libpng, png);
+    libpng.set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 4,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
@@ -78,16 +87,16 @@ bool encode_png(std::vector<png_byte>& buffer, const PackedFrame& frame) {
         palette[i].green = static_cast<png_byte>(toolkit::palette_rgb[i] >> 8);
         palette[i].blue = static_cast<png_byte>(toolkit::palette_rgb[i]);
     }
-    png_set_PLTE(png, info, palette, 16);
-    png_write_info(png, info);
+    libpng.set_PLTE(png, info, palette, 16);
+    libpng.write_info(png, info);
     for (int y = 0; y < toolkit::surface_height; ++y) {
         if (y > 0)
-            png_set_filter(png, PNG_FILTER_TYPE_BASE,
-                           repeats_row_above(frame, y) ? PNG_FILTER_UP : PNG_FILTER_NONE);
-        png_write_row(png, &frame.bytes[y * PackedFrame::row_bytes]);
+            libpng.set_filter(png, PNG_FILTER_TYPE_BASE,
+                              repeats_row_above(frame, y) ? PNG_FILTER_UP : PNG_FILTER_NONE);
+        libpng.write_row(png, &frame.bytes[y * PackedFrame::row_bytes]);
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    libpng.write_end(png, nullptr);
+    libpng.destroy_write_struct(&png, &info);
     return true;
 }
 
@@ -123,7 +132,7 @@ void write_png_frame(const std::string& path, const PackedFrame& frame) {
     std::vector<png_byte> png;
     // Frames are a few kilobytes: room for most without growing.
     png.reserve(16 * 1024);
-    if (!encode_png(png, frame)) throw cannot_write(what, 0);
+    if (!encode_png(png_library(), png, frame)) throw cannot_write(what, 0);
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) throw cannot_write(what, errno);
     bool written = write_all(file, png);

@@ -68,6 +68,8 @@ void give_back(png_structp, png_voidp memory) { kept.give_back(memory); }
 
 }  // namespace
 
-void keep_frame_memory(png_structp png) { png_set_mem_fn(png, nullptr, take, give_back); }
+void keep_frame_memory(const PngLibrary& libpng, png_structp png) {
+    libpng.set_mem_fn(png, nullptr, take, give_back);
+}
 
 }  // namespace tools
