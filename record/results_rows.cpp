@@ -142,7 +142,9 @@ std::vector<std::string> row_start(const Row& row, std::string_view kind) {
 // Whether two texts are equal: inline, since every field of every row is compared with a word
 // or the row before's, and the library's comparison is a call that also orders them.
 bool same(std::string_view text, std::string_view other) {
-    return text.size() == other.size() && std::memcmp(text.data(), other.data(), text.size()) == 0;
+    // An empty view may point nowhere, which memcmp must not be given even for no bytes.
+    return text.size() == other.size() &&
+           (text.empty() || std::memcmp(text.data(), other.data(), text.size()) == 0);
 }
 
 std::optional<long long> whole_number(std::string_view text) {
