@@ -15,6 +15,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "record/row_batches.h"
 #include "toolkit/exit_status.h"
 #include "toolkit/marks.h"
 #include "toolkit/printable_text.h"
@@ -259,15 +260,18 @@ RecordedRun& RecordRuns::run_of(const Row& row) {
 
 template <typename Fill>
 void RecordRuns::read_lines(Fill&& fill, const std::string& name, const Note& note) {
+    RowBatches batches([&](long number, const ReadRow* row) {
+        if (row) take_row(*row, number, name, note);
+        else skip_line(number, name, note, "longer than " + std::to_string(longest_line) + " bytes");
+    });
     for_each_line(
         fill,
         [&](std::string_view line, long number) {
             if (number == 1 && line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
-            if (!line.empty()) add_row(line, number, name, note);
+            if (!line.empty()) batches.add(line, number);
         },
-        [&](long number) {
-            skip_line(number, name, note, "longer than " + std::to_string(longest_line) + " bytes");
-        });
+        [&](long number) { batches.add_too_long(number); });
+    batches.finish();
 }
 
 void RecordRuns::read(std::istream& file, const std::string& name, const Note& note) {
@@ -300,10 +304,8 @@ void RecordRuns::skip_line(long line_number, const std::string& name, const Note
     ++damaged_rows_;
 }
 
-void RecordRuns::add_row(std::string_view line, long line_number, const std::string& name,
-                         const Note& note) {
-    read_row(line, row_);
-    const ReadRow& row = row_;
+void RecordRuns::take_row(const ReadRow& row, long line_number, const std::string& name,
+                          const Note& note) {
     if (const auto* damaged = std::get_if<DamagedRow>(&row)) {
         skip_line(line_number, name, note, damaged->why);
     } else if (const auto* question = std::get_if<QuestionRow>(&row)) {

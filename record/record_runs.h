@@ -92,11 +92,10 @@ private:
     void read_lines(Fill&& fill, const std::string& name, const Note& note);
     void skip_line(long line_number, const std::string& name, const Note& note,
                    std::string_view why);
-    void add_row(std::string_view line, long line_number, const std::string& name,
-                 const Note& note);
+    void take_row(const ReadRow& row, long line_number, const std::string& name,
+                  const Note& note);
 
     QuestionSeen question_seen_;
-    ReadRow row_;  // the row read last, whose room the next one takes
     // A deque: it grows without copying what it holds, so a large record never needs room for
     // its runs twice over.
     std::deque<RecordedRun> runs_;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "record/results_report.h"
 #include "record/results_rows.h"
 #include "record/results_summary.h"
+#include "record/row_batches.h"
 #include "record/slip_advice.h"
 #include "tutor/slip_rules.h"
 #include "support/lesson_program_run.h"
@@ -156,6 +158,58 @@ TEST(RecordReading, a_line_longer_than_any_row_is_skipped_and_the_lines_around_i
         EXPECT_EQ(read.notes, notes);
         EXPECT_EQ(read.table, "Ann\n" + columns + "  2026-12-22  09:00    1 of 1     100%  finished\n");
     }
+}
+
+// A large record is parsed a batch of lines at a time, on other threads: what is read is still
+// what reading it line by line gives, damage told in the file's order.
+TEST(RecordReading, a_record_of_many_batches_reads_in_the_files_order) {
+    std::string file = record::header_line();
+    std::string notes;
+    std::string table;
+    long line = 1;
+    const auto damaged = [&] {
+        file += "not a row\r\n";
+        notes += "file1: line " + std::to_string(++line) + " skipped: no format number\n";
+    };
+    const long runs = 3 * static_cast<long>(record::RowBatches::batch_lines);
+    for (long run = 0; run < runs; ++run) {
+        const std::string name = "r" + std::to_string(run);
+        const std::string pupil = "Pupil " + std::to_string(run % 7);
+        // A question row and an end row a run, and damage at and around the batches' ends.
+        file += question_line(name, pupil, 1, {{"7", run % 2 == 0}});
+        ++line;
+        if (line % static_cast<long>(record::RowBatches::batch_lines) < 2 || run % 97 == 0) damaged();
+        file += end_line(name, pupil, 1, run % 2 == 0 ? 1 : 0);
+        ++line;
+        if (run == runs / 2) {
+            file += std::string(70000, 'x') + "\r\n";
+            notes += "file1: line " + std::to_string(++line) + " skipped: longer than 65536 bytes\n";
+        }
+    }
+    // The rows of a run seen again later count once.
+    file += question_line("r1", "Pupil 1", 1, {{"7", true}});
+    const Read read = summary_of({file});
+    EXPECT_EQ(read.notes, notes);
+    for (int pupil = 0; pupil < 7; ++pupil) {
+        table += (pupil == 0 ? "" : "\n") + std::string("Pupil ") + std::to_string(pupil) + "\n" + columns;
+        for (long run = pupil; run < runs; run += 7)
+            table += run % 2 == 0 ? "  2026-12-22  09:00    1 of 1     100%  finished\n"
+                                  : "  2026-12-22  09:00    0 of 1       0%  finished\n";
+    }
+    EXPECT_EQ(read.table, table);
+}
+
+TEST(RecordReading, what_a_reader_of_the_rows_throws_reaches_the_one_who_reads) {
+    std::string file;
+    for (std::size_t run = 0; run < 4 * record::RowBatches::batch_lines; ++run)
+        file += question_line("r" + std::to_string(run), "Ann", 1, {{"7", true}});
+    long seen = 0;
+    record::RecordRuns runs([&seen](const record::QuestionRow&) {
+        if (++seen == static_cast<long>(record::RowBatches::batch_lines) + 5) throw std::runtime_error("full");
+    });
+    std::istringstream in(file);
+    EXPECT_THROW(runs.read(in, "file1", [](const std::string&) {}), std::runtime_error);
+    EXPECT_EQ(seen, static_cast<long>(record::RowBatches::batch_lines) + 5);
 }
 
 TEST(RecordReading, a_runs_line_in_the_summary_is_never_cut) {
