@@ -94,6 +94,17 @@ void RowBatches::start_workers() {
     }
 }
 
+template <typename Step>
+void RowBatches::without_lock(Lock& lock, Batch& batch, Step step) {
+    lock.unlock();
+    try {
+        step(batch);
+    } catch (...) {
+        batch.failure = std::current_exception();
+    }
+    lock.lock();
+}
+
 void RowBatches::work() {
     Lock lock(mutex_);
     for (;;) {
@@ -101,13 +112,7 @@ void RowBatches::work() {
         if (stopping_) return;
         std::unique_ptr<Batch> batch = std::move(to_parse_.front());
         to_parse_.pop_front();
-        lock.unlock();
-        try {
-            parse(*batch);
-        } catch (...) {
-            batch->failure = std::current_exception();
-        }
-        lock.lock();
+        without_lock(lock, *batch, parse);
         take_in_order(std::move(batch), lock);
     }
 }
@@ -122,13 +127,7 @@ void RowBatches::take_in_order(std::unique_ptr<Batch> parsed, Lock& lock) {
         parsed_.erase(next);
         if (!failure_) failure_ = batch->failure;
         if (!failure_ && !stopping_) {
-            lock.unlock();
-            try {
-                take(*batch);
-            } catch (...) {
-                batch->failure = std::current_exception();
-            }
-            lock.lock();
+            without_lock(lock, *batch, [this](const Batch& rows) { take(rows); });
             if (!failure_) failure_ = batch->failure;
         }
         ++taken_;

@@ -66,6 +66,9 @@ private:
     // Parsed batches wait here until every batch before them is taken; the thread that finds
     // the next one in order takes it, and the ones after it that are parsed already.
     void take_in_order(std::unique_ptr<Batch> parsed, Lock& lock);
+    // Calls `step` on the batch with the lock let go meanwhile; what it throws is kept there.
+    template <typename Step>
+    static void without_lock(Lock& lock, Batch& batch, Step step);
     static void parse(Batch& batch);
     void take(const Batch& batch);
 
