@@ -42,19 +42,28 @@ require_tools() {
   done
 }
 
-# Starts an X server of WIDTHxHEIGHT and points DISPLAY at it; the test ends at once if it
-# does not come up.
+# Starts an X server of WIDTHxHEIGHT and points DISPLAY at it, once a client can reach it; the
+# test ends at once if it does not come up. A server is started again when its display cannot
+# be reached: the number it took may have been freed just then by another test's server, whose
+# end can still remove the socket of that name.
 start_display() {
   local size=$1
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  started+=($!)
-  exec 3>&-
-  if ! eventually test -s "$work/display"; then
-    echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
-    exit 1
-  fi
-  export DISPLAY=":$(cat "$work/display")"
+  for _ in 1 2 3; do
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    local xvfb=$!
+    started+=("$xvfb")
+    exec 3>&-
+    if ! eventually test -s "$work/display"; then
+      echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
+      exit 1
+    fi
+    export DISPLAY=":$(cat "$work/display")"
+    if timeout 5 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done'; then return; fi
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  done
+  echo "FAIL: Xvfb's display $DISPLAY cannot be reached: $(cat "$work/xvfb.log")"
+  exit 1
 }
 
 # Starts a window manager: the small one (evilwm) unless another is named (openbox, icewm,
