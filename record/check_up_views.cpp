@@ -6,6 +6,7 @@
 
 #include "checkup/skill_model.h"
 #include "record/results_rows.h"
+#include "record/table_columns.h"
 
 namespace record {
 
@@ -29,14 +30,11 @@ std::vector<const RecordedRun*> first_and_last(const std::vector<const RecordedR
     return {finished.front(), finished.back()};
 }
 
-std::string padded(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
-}
-
 // One line of the skills' table: the name, then a column each, without blanks at its end.
 std::string skills_line(const std::string& name, const std::vector<std::string>& columns) {
-    std::string line = "  " + padded(name, skill_column);
-    for (const std::string& column : columns) line += padded(column, call_column);
+    std::string line = "  ";
+    add_padded(line, name, skill_column);
+    for (const std::string& column : columns) add_padded(line, column, call_column);
     while (line.back() == ' ') line.pop_back();
     return line + "\n";
 }
@@ -69,12 +67,12 @@ std::string percent(double share) {
 void write_check_up_summary(const std::vector<const RecordedRun*>& check_ups,
                             const std::string& title, std::ostream& table) {
     if (check_ups.empty()) return;
-    table << title << "\n  date        time    correct  how it ended\n";
+    std::string line;
+    start_run_line(line, "date", "time", "correct");
+    table << title << "\n" << line << "  how it ended\n";
     for (const RecordedRun* run : check_ups) {
-        const std::string score = score_text(*run);
-        table << "  " << padded(run->date, 10) << "  " << padded(run->time, 5) << "  "
-              << std::string(score.size() < 8 ? 8 - score.size() : 0, ' ') << score << "  "
-              << how_it_ended(*run) << "\n";
+        start_run_line(line, run->date, run->time, score_text(*run));
+        table << line << "  " << how_it_ended(*run) << "\n";
     }
     const auto compared = first_and_last(with_skills(check_ups));
     if (compared.empty()) return;

@@ -4,30 +4,17 @@
 #include <string_view>
 
 #include "record/check_up_views.h"
+#include "record/table_columns.h"
 
 namespace record {
 
 namespace {
 
-// Adds `text` to `line` filled out with spaces to `width` bytes, after it or (for numbers)
-// before it; a longer text is kept whole.
-void add_padded(std::string& line, std::string_view text, std::size_t width, bool before = false) {
-    const std::size_t fill = text.size() < width ? width - text.size() : 0;
-    if (before) line.append(fill, ' ');
-    line += text;
-    if (!before) line.append(fill, ' ');
-}
-
 // One line of a table into `line`, which keeps its room from line to line: a large record's
 // summary has a line for every run.
 void table_line(std::string& line, std::string_view date, std::string_view time, std::string_view score,
                 std::string_view percent, std::string_view ended) {
-    line.assign("  ");
-    add_padded(line, date, 10);
-    line += "  ";
-    add_padded(line, time, 5);
-    line += "  ";
-    add_padded(line, score, 8, true);
+    start_run_line(line, date, time, score);
     line += "  ";
     add_padded(line, percent, 7, true);
     line += "  ";
