@@ -39,13 +39,8 @@ void RowBatches::add_too_long(long number) {
 
 void RowBatches::finish() {
     if (filling_ && !filling_->lines.empty()) {
-        if (sent_ == 0) {
-            // A record of one batch: not worth a thread.
-            parse(*filling_);
-            take(*filling_);
-            filling_.reset();
-            return;
-        }
+        // A record of one batch (or a machine without workers): not worth a thread.
+        if (workers_.empty()) return parse_and_take_here();
         send_filled();
     }
     Lock lock(mutex_);
@@ -67,14 +62,8 @@ RowBatches::Batch& RowBatches::filling() {
 }
 
 void RowBatches::send_filled() {
-    if (sent_ == 0) start_workers();
-    if (workers_.empty()) {
-        parse(*filling_);
-        take(*filling_);
-        filling_->text.clear();
-        filling_->lines.clear();
-        return;
-    }
+    if (!workers_asked_) start_workers();
+    if (workers_.empty()) return parse_and_take_here();
     Lock lock(mutex_);
     taken_changed_.wait(lock, [this] { return sent_ - taken_ < batches_in_flight; });
     if (failure_) std::rethrow_exception(failure_);
@@ -84,7 +73,15 @@ void RowBatches::send_filled() {
     to_work_.notify_one();
 }
 
+void RowBatches::parse_and_take_here() {
+    parse(*filling_);
+    take(*filling_);
+    filling_->text.clear();
+    filling_->lines.clear();
+}
+
 void RowBatches::start_workers() {
+    workers_asked_ = true;
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned wanted = cores > 1 ? std::min(cores - 1, most_workers) : 0;
     try {

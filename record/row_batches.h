@@ -61,6 +61,9 @@ private:
 
     Batch& filling();
     void send_filled();
+    // Parses the batch being filled and takes its rows on the reading thread, as a machine
+    // without workers and a record of one batch do.
+    void parse_and_take_here();
     void start_workers();
     void work();
     // Parsed batches wait here until every batch before them is taken; the thread that finds
@@ -75,6 +78,7 @@ private:
     Take take_;
     std::unique_ptr<Batch> filling_;
     long sent_ = 0;  // batches sent to be parsed, counted by the reading thread alone
+    bool workers_asked_ = false;  // at the first full batch: a record of one batch needs none
     std::vector<std::thread> workers_;
 
     // The rest is shared, under mutex_.
