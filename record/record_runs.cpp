@@ -219,16 +219,16 @@ std::string how_it_ended(const RecordedRun& run) {
         return "no end recorded, last at question " + std::to_string(run.last_question);
     }
     const std::string seed = run.end->seed ? " (seed " + std::to_string(*run.end->seed) + ")" : "";
-    if (run.end->how == HowEnded::finished) return "finished" + seed;
-    const std::string at = " at " + screen_label(run.end->screen);
+    // Where it ended, for the runs that did not finish: made only for them, since most did.
+    const auto at = [&run] { return " at " + screen_label(run.end->screen); };
     switch (run.end->how) {
-    case HowEnded::finished: break;
-    case HowEnded::escape: return "left by ESC" + at + seed;
-    case HowEnded::window_closed: return "window closed" + at + seed;
-    case HowEnded::signal: return "stopped by a signal" + at + seed;
-    case HowEnded::input_ended: return "keys ran out" + at + seed;
-    case HowEnded::page_closed: return "page closed" + at + seed;
-    case HowEnded::error: return "stopped by an error" + at + seed;
+    case HowEnded::finished: return "finished" + seed;
+    case HowEnded::escape: return "left by ESC" + at() + seed;
+    case HowEnded::window_closed: return "window closed" + at() + seed;
+    case HowEnded::signal: return "stopped by a signal" + at() + seed;
+    case HowEnded::input_ended: return "keys ran out" + at() + seed;
+    case HowEnded::page_closed: return "page closed" + at() + seed;
+    case HowEnded::error: return "stopped by an error" + at() + seed;
     case HowEnded::no_display: return "no display to show it on";
     }
     return {};
