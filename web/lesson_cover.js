@@ -21,7 +21,7 @@ class LessonCover {
     // The pupil's name: the platform's learner, else ?pupil=NAME, else what the cover's field
     // holds. `clock` fixes the record's start, for tests.
     this.settings = { pupil: '', clock: asked.clock, resume: '' };
-    const platformName = Array.from(platform.learnerName()).slice(0, longestPupilName).join('');
+    const platformName = cutText(platform.learnerName(), longestPupilName);
     this.nameFromPage = platformName || asked.pupil;
     this.askStart();
     // The cover's lines are there from the first paint, so that nothing moves as it loads.
