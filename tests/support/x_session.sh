@@ -43,23 +43,26 @@ require_tools() {
 }
 
 # Starts an X server of WIDTHxHEIGHT and points DISPLAY at it, once a client can reach it; the
-# test ends at once if it does not come up. A server is started again when its display cannot
-# be reached: the number it took may have been freed just then by another test's server, whose
-# end can still remove the socket of that name.
+# test ends at once if it does not come up. Each server takes a display number of its own,
+# drawn at random from a wide range, not the lowest free one: tests run side by side, and a
+# number just given up by another test's server can still be held by its lock or reached on
+# its last socket for a moment, long enough for a client to find a server that then goes. A
+# server that ends (its number was taken) or cannot be reached is started again on another.
 start_display() {
   local size=$1
-  for _ in 1 2 3; do
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  for _ in 1 2 3 4 5; do
+    local number
+    number=$(shuf -i 200-3999 -n 1)
+    Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     local xvfb=$!
     started+=("$xvfb")
-    exec 3>&-
-    if ! eventually test -s "$work/display"; then
-      echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"
-      exit 1
+    export DISPLAY=":$number"
+    # The server that answers is ours only while the display's lock names it.
+    if timeout 5 bash -c 'until xdpyinfo >/dev/null 2>&1 || ! kill -0 "$1" 2>/dev/null; do
+        sleep 0.05; done' _ "$xvfb" && kill -0 "$xvfb" 2>/dev/null &&
+      [[ $(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null) == "$xvfb" ]]; then
+      return
     fi
-    export DISPLAY=":$(cat "$work/display")"
-    if timeout 5 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done'; then return; fi
     kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   done
   echo "FAIL: Xvfb's display $DISPLAY cannot be reached: $(cat "$work/xvfb.log")"
