@@ -9,9 +9,24 @@ failures=0
 work=$(mktemp -d)
 trap 'stop_started; if ((failures == 0)); then rm -rf "$work"; fi' EXIT
 
+# Only a program still a child of this shell is stopped: the number of one that has ended
+# can by now be another's (numbers wrap fast while tests run side by side), such as the X
+# server of a session still running.
 stop_started() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+  local pid
+  for pid in "${started[@]}"; do
+    is_child "$pid" || continue
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
   started=()
+}
+
+is_child() {
+  local stat parent
+  { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+  # The parent follows the state, after the command's name in parentheses.
+  read -r _ parent _ <<<"${stat##*) }"
+  ((parent == BASHPID))
 }
 
 fail() {
@@ -43,21 +58,21 @@ require_tools() {
 }
 
 # Starts an X server of WIDTHxHEIGHT and points DISPLAY at it, once a client can reach it; the
-# test ends at once if it does not come up. Each server takes a display number of its own,
-# drawn at random from a wide range, not the lowest free one: tests run side by side, and a
-# number just given up by another test's server can still be held by its lock or reached on
-# its last socket for a moment, long enough for a client to find a server that then goes. A
-# server that ends (its number was taken) or cannot be reached is started again on another.
+# test ends at once if it does not come up. Tests run side by side, so the server takes a
+# display number drawn at random, not the lowest free one, and counts as up only while the
+# display's lock names it: a number just given up by another test's server is not taken while
+# that server may still be leaving. One that ends at once (its number was taken) is started
+# again on another. It never resets: a server resets when its last client leaves (here the
+# first check's), and a client that comes during the reset (the window manager) can be refused.
 start_display() {
   local size=$1
   for _ in 1 2 3 4 5; do
     local number
     number=$(shuf -i 200-3999 -n 1)
-    Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     local xvfb=$!
     started+=("$xvfb")
     export DISPLAY=":$number"
-    # The server that answers is ours only while the display's lock names it.
     if timeout 5 bash -c 'until xdpyinfo >/dev/null 2>&1 || ! kill -0 "$1" 2>/dev/null; do
         sleep 0.05; done' _ "$xvfb" && kill -0 "$xvfb" 2>/dev/null &&
       [[ $(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null) == "$xvfb" ]]; then
