@@ -1,14 +1,10 @@
 // What the page's address asks for (web/page_address.js on its own), on addresses made at
-// random as well as by hand: nothing throws, a seed is a seed or nothing, and a pupil's name
-// comes back as it was put in the address.
+// random (asked what the fuzz target asks of its inputs) as well as by hand: nothing throws, a
+// seed is a seed or nothing, and a pupil's name comes back as it was put in the address.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
-import vm from 'node:vm';
 
-const page = vm.createContext({ URLSearchParams });
-vm.runInContext(readFileSync(new URL('../page_address.js', import.meta.url), 'utf8'), page);
-const settingsOf = (search) => page.pageAddressSettings(search);
+import { addressPieces, addressProblem, settingsOf } from '../../fuzz/page_address_fuzz.mjs';
 
 // A small generator of its own, so that a failure names the seed that made it.
 function randomNumbers(seed) {
@@ -19,25 +15,12 @@ function randomNumbers(seed) {
   };
 }
 
-const pieces = ['practice', 'seed', 'pupil', 'clock', 'nowait', 'check-up', '=', '&', '?', '+', '%', '%2', '%26',
-  '%3D', '%FF', '%E2%82', '0', '7', '4294967295', '4294967296', '-', ' ', 'é', '😀', '\u0000', ';', '#'];
-
 test('any address gives settings of their kinds, a seed only in range', () => {
   for (let run = 0; run < 2000; run += 1) {
     const random = randomNumbers(run);
     let search = random(2) ? '?' : '';
-    for (let count = random(12); count > 0; count -= 1) search += pieces[random(pieces.length)];
-    const settings = settingsOf(search);
-    const seen = `run ${run}: ${JSON.stringify(search)}`;
-    assert.equal(typeof settings.pupil, 'string', seen);
-    assert.equal(typeof settings.clock, 'string', seen);
-    assert.equal(typeof settings.practice, 'boolean', seen);
-    assert.equal(typeof settings.nowait, 'boolean', seen);
-    assert.equal(typeof settings.checkUp, 'boolean', seen);
-    if (settings.seed !== null) {
-      assert.ok(Number.isInteger(settings.seed) && settings.seed >= 0 && settings.seed <= 0xFFFFFFFF, seen);
-      assert.equal(settings.seed, Number(new URLSearchParams(search).get('seed')), seen);
-    }
+    for (let count = random(12); count > 0; count -= 1) search += addressPieces[random(addressPieces.length)];
+    assert.equal(addressProblem(search), '', `run ${run}: ${JSON.stringify(search)}`);
   }
 });
 
