@@ -269,7 +269,7 @@ check_typing() {
   echo "== typing an answer: echo, caret, Backspace, ESC; then closing the window during a wait"
   start "$probe"
   press 1 2 BackSpace 3 Escape 1 space 3 slash 4
-  xdotool windowfocus --sync "$window" type 'é'  # not ASCII: ignored
+  to_window type 'é'  # not ASCII: ignored
   eventually caret_is '#FFFFFF' 5 || fail "no white caret after the typed text"
   echo_has_white || fail "the typed text does not echo at column 40 of row 1"
   nothing_white_beyond_echo || fail "white outside the echo and its caret"
@@ -356,8 +356,8 @@ check_second_start() {
   xmessage -name other "another program" 2>"$work/xmessage.log" &
   started+=($!)
   local other
-  other=$(timeout 20 xdotool search --sync --onlyvisible --classname other | head -1)
-  xdotool windowactivate --sync "$other"
+  other=$(visible_window --classname other)
+  timeout 10 xdotool windowactivate --sync "$other"
   eventually active_window_is "$other" || fail "another program's window did not come to the front"
   local status=0
   # A second lesson of its own would wait for keys: it is given as long as any check waits.

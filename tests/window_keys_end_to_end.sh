@@ -37,7 +37,7 @@ took() { [[ $(taken) == "$1" ]]; }
 echo "== a second Enter after an answer, and a key during the wait after it, are dropped"
 start "$probe" answers
 eventually caret_after 0 || fail "the first prompt shows no caret"
-xdotool windowfocus --sync "$window" type 4/5
+to_window type 4/5
 press Return Return
 eventually took 'gets "4/5" ' || fail "the first answer was not read as \"4/5\": $(taken)"
 press 7  # while the lesson waits before the second prompt
@@ -70,7 +70,7 @@ press space space space
 eventually pause_shown || fail "the first pause of example 1 is not shown"
 took '' || fail "keys pressed during the card were taken at the pauses: $(taken)"
 # Held through the first pause and the drawing after it, until the second pause is shown.
-xdotool windowfocus --sync "$window" keydown space
+to_window keydown space
 eventually pause_gone || fail "the held Space did not pass the first pause"
 eventually pause_shown || fail "the second pause of example 1 is not shown"
 xdotool keyup space
@@ -82,13 +82,13 @@ echo "== a German layout types \"4/5\" at an answer, and its \"/\" (Shift+7) is 
 setxkbmap de
 start "$probe" answers
 eventually caret_after 0 || fail "the prompt shows no caret (German layout)"
-xdotool windowfocus --sync "$window" type 4/5
+to_window type 4/5
 press Return
 eventually took 'gets "4/5" ' || fail "with a German layout the answer was read as: $(taken)"
 eventually caret_after 0 || fail "the second prompt shows no caret (German layout)"
 press Return
 eventually pause_shown || fail "no pause after the second answer (German layout)"
-xdotool windowfocus --sync "$window" type /
+to_window type /
 ends_with 0 "the German layout's run to its end"
 took 'gets "4/5" gets "" getch 47 ' || fail "with a German layout the keys were taken as: $(taken)"
 setxkbmap us
@@ -113,12 +113,12 @@ echo "== a flood of 10,000 typed keys into an answer, then Enter; another, then 
 flood=$(printf '1234567890%.0s' {1..1000})
 start "$probe" answers
 eventually caret_after 0 || fail "the prompt shows no caret (flood)"
-xdotool windowfocus --sync "$window" type --delay 0 "$flood"
+to_window type --delay 0 "$flood"
 press Return
 # Column 40 leaves room for 41 characters: the rest of the flood is dropped.
 eventually took "gets \"${flood:0:41}\" " || fail "the flood's answer was read as: $(taken)"
 eventually caret_after 0 || fail "the prompt after the flood shows no caret"
-xdotool windowfocus --sync "$window" type --delay 0 "$flood"
+to_window type --delay 0 "$flood"
 press ctrl+alt+Escape  # the window manager's close: a delete request to the window
 ends_with 1 "closing the window after a key flood"
 took "gets \"${flood:0:41}\" " || fail "an answer was read after closing behind the flood: $(taken)"

@@ -113,13 +113,29 @@ ended_within() {
 program_pid=
 window=
 
+# The first visible window that `xdotool search` finds by the criteria given (e.g. --name
+# TITLE), once one shows; nothing after about 20 s. Each try is a search of its own: a window
+# that goes while it is searched (a manager's short-lived one) ends that try with an X error,
+# not the wait.
+visible_window() {
+  local found
+  for _ in $(seq 200); do
+    found=$(timeout 5 xdotool search --onlyvisible "$@" 2>/dev/null | head -1)
+    [[ -n $found ]] && echo "$found" && return
+    sleep 0.1
+  done
+  return 1
+}
+
 # Starts a program (with its arguments) and waits for its window, titled `title`, to show.
+# Without one the test ends: every check after it would wait on a window that is not there.
 start() {
   "$@" >"$work/out" 2>"$work/err" &
   program_pid=$!
   started+=("$program_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -1)
-  [[ -n $window ]] || fail "$1 opened no window titled \"$title\""
+  window=$(visible_window --name "$title") && return
+  fail "$1 opened no window titled \"$title\""
+  exit 1
 }
 
 # Checks that the program ends with `status`; gives up after about 20 s.
@@ -144,7 +160,11 @@ geometry() {
 
 shot() { import -window root "$work/shot.png" 2>/dev/null; }
 
-press() { xdotool windowfocus --sync "$window" key "$@"; }
+# Gives the window the keyboard, then does an xdotool action (key, keydown, type) to it; gives
+# up after 10 s, so that a window that never takes the focus cannot hang the test.
+to_window() { timeout 10 xdotool windowfocus --sync "$window" "$@"; }
+
+press() { to_window key "$@"; }
 
 # Runs each named function as a session of its own, all at once: a subshell with its own
 # scratch folder under `work`, its own display and started programs. Each session's output is
