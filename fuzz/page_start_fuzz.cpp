@@ -1,8 +1,8 @@
 // What the page hands the lesson at its start, on any bytes (split at NUL bytes into the
 // pupil's name and the start time from its address, and where a learning platform says the
-// last run left): a name taken reads back the same from the record's row, a start taken names
-// its run in letters, digits and dashes, and a place taken to go on from is one a run could
-// have left, written and read again as the same place.
+// last run left): a row of the run with the name and start taken, and the run's name made of
+// that start, reads back the same from the record, and a place taken to go on from is one a
+// run could have left, written and read again as the same place.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -29,21 +29,20 @@ std::string_view next_part(std::string_view& text) {
     return part;
 }
 
-void check_pupil(std::string_view name) {
-    if (!record::pupil_name_problem(name).empty()) return;
-    record::EndRow row{.started = "2026-12-22T10:00:00+01:00", .pupil = std::string(name), .run = "fixed-1"};
+void check_run_row(std::string_view name, std::string_view start) {
+    const bool name_taken = record::pupil_name_problem(name).empty();
+    const bool start_taken = record::is_start_time(start);
+    if (!name_taken && !start_taken) return;
+    record::EndRow row{.started = start_taken ? std::string(start) : "2026-12-22T10:00:00+01:00",
+                       .pupil = name_taken ? std::string(name) : ""};
+    row.run = record::FixedClock(row.started, [] { return 0LL; }).run_name();
     const std::string line = record::row_line(row);
     const record::ReadRow read = record::read_row(std::string_view(line).substr(0, line.size() - 2));
     const auto* again = std::get_if<record::EndRow>(&read);
-    if (!again || again->pupil != name) fail("a pupil's name taken reads back as another", name);
-}
-
-void check_start(std::string_view start) {
-    if (!record::is_start_time(start)) return;
-    const std::string run = record::FixedClock(std::string(start), [] { return 0LL; }).run_name();
-    for (const char c : run)
-        if (!(c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-            fail("a start taken names its run '" + run + "'", start);
+    if (!again) fail("a row of the run the page starts does not read back", line);
+    if (again->pupil != row.pupil) fail("a pupil's name taken reads back as another", name);
+    if (again->started != row.started || again->run != row.run)
+        fail("a start taken reads back as another, or its run's name does", start);
 }
 
 void check_resume(std::string_view text) {
@@ -61,8 +60,9 @@ void check_resume(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    check_pupil(next_part(text));
-    check_start(next_part(text));
+    const std::string_view name = next_part(text);
+    const std::string_view start = next_part(text);
+    check_run_row(name, start);
     check_resume(next_part(text));
     return 0;
 }
