@@ -113,19 +113,16 @@ ended_within() {
 program_pid=
 window=
 
-# The first visible window that `xdotool search` finds by the criteria given (e.g. --name
-# TITLE), once one shows; nothing after about 20 s. Each try is a search of its own: a window
-# that goes while it is searched (a manager's short-lived one) ends that try with an X error,
-# not the wait.
-visible_window() {
-  local found
-  for _ in $(seq 200); do
-    found=$(timeout 5 xdotool search --onlyvisible "$@" 2>/dev/null | head -1)
-    [[ -n $found ]] && echo "$found" && return
-    sleep 0.1
-  done
-  return 1
+# Sets `found_window` to the first visible window that `xdotool search` finds by the criteria
+# given (e.g. --name TITLE); false when it finds none. A window that goes while it is searched
+# (a manager's short-lived one) ends the search with an X error: false too, to be tried again.
+find_visible_window() {
+  found_window=$(timeout 5 xdotool search --onlyvisible "$@" 2>/dev/null | head -1)
+  [[ -n $found_window ]]
 }
+
+# The first visible window found by the criteria given, once one shows; nothing after about 20 s.
+visible_window() { eventually find_visible_window "$@" && echo "$found_window"; }
 
 # Starts a program (with its arguments) and waits for its window, titled `title`, to show.
 # Without one the test ends: every check after it would wait on a window that is not there.
