@@ -76,8 +76,7 @@ void RowBatches::send_filled() {
 void RowBatches::parse_and_take_here() {
     parse(*filling_);
     take(*filling_);
-    filling_->text.clear();
-    filling_->lines.clear();
+    filling_->empty();
 }
 
 void RowBatches::start_workers() {
@@ -128,9 +127,7 @@ void RowBatches::take_in_order(std::unique_ptr<Batch> parsed, Lock& lock) {
             if (!failure_) failure_ = batch->failure;
         }
         ++taken_;
-        batch->text.clear();
-        batch->lines.clear();
-        batch->failure = nullptr;
+        batch->empty();
         spare_.push_back(std::move(batch));
         taken_changed_.notify_all();
     }

@@ -56,6 +56,12 @@ private:
         std::vector<Line> lines;
         std::vector<ReadRow> rows;  // kept from use to use, so that their texts keep their room
         std::exception_ptr failure;  // what parsing it threw
+        // Emptied for its next use, keeping its room.
+        void empty() {
+            text.clear();
+            lines.clear();
+            failure = nullptr;
+        }
     };
     using Lock = std::unique_lock<std::mutex>;
 
