@@ -295,7 +295,7 @@ bool is_slip_name(std::string_view name) {
 std::optional<int> stage_number(std::string_view text) {
     const auto stage = small_number(text);
     if (!stage || *stage < 1 || *stage > most_stages) return std::nullopt;
-    return static_cast<int>(*stage);
+    return stage;
 }
 
 // A typed answer inside a list cell: its '%' and ';' as %25 and %3B, so that the list splits.
@@ -427,7 +427,7 @@ const char* read_question(const Fields& fields, QuestionRow& row) {
     const auto question = small_number(fields[question_column]);
     // Any number the screens give: a generated set has more questions than the lesson.
     if (!question || *question < 1 || *question > 1000) return "no question number";
-    row.question = static_cast<int>(*question);
+    row.question = *question;
     if (fields.size() > problem_column) row.problem = fields[problem_column];
     for (int stage = 0; stage < most_stages; ++stage) {
         const std::string_view answer = fields[first_answer_column + 2 * stage];

@@ -79,8 +79,8 @@ bool encode_png(const PngLibrary& libpng, std::vector<png_byte>& buffer, const P
     libpng.set_check_for_invalid_index(png, 0);
     keep_frame_memory(libpng, png);
     libpng.set_IHDR(png, info, toolkit::surface_width, toolkit::surface_height, 4,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                    PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                    PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
     for (int i = 0; i < 16; ++i) {
         palette[i].red = static_cast<png_byte>(toolkit::palette_rgb[i] >> 16);
